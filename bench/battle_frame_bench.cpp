@@ -27,7 +27,7 @@
 #include "support/BattleServicesDouble.h"
 #include "battle/GamePhase.h"
 #include "battle/playBattleData.h"
-#include "battle_view/BattleViewTestWorld.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "battle_view/screens/BattleVSEffect.h"
 #include "battlesession/BattleAIChat.h"
 #include "battlesession/BattleStateClient.h"

@@ -24,7 +24,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 #include "ui/widgets/InfinityGridLayoutGroup.h"
 #include "ui/widgets/InlieText.h"
 

@@ -44,7 +44,7 @@
 #include "pvp/screens/weekTour.h"
 #include "shop/ShopSetup.h"
 #include "ui/UiSetup.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/hooks/CatalogAssetLoader.h"
 #include "support/hooks/RecordingLayerHooks.h"

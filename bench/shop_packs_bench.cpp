@@ -23,13 +23,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/player/PlayerTestTables.h"
 #include "config/GameDatas.h"
 #include "config/SrcFactory.h"
 #include "config/dCard_Other.h"
 #include "config/dCard_Unit.h"
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/stores/UIGiftCardItem.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "ui/tool/UITool.h"
 
 namespace shoppacksbench {

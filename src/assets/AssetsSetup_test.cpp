@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/CallLog.h"
 #include "app/core/GameCenter.h"
 #include "app/AppSetup.h"
@@ -28,7 +28,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/prefs/Prefs.h"
 #include "ui/UiSetup.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/hooks/AssetLoader.h"
 

@@ -38,7 +38,7 @@
 #include "net/LinkSystems.h"
 #include "net/LinkWait.h"
 #include "net/MessageCatalogue.h"
-#include "net/NetTestSupport.h"
+#include "support/net/NetTestSupport.h"
 #include "net/Networker.h"
 #include "net/ReconnectSystem.h"
 #include "protocol/Protocol.h"

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "cards/CardsTestFixture.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +14,7 @@
 #include "protocol/cards/CardHandlers.h"
 #include "protocol/cards/CardMessages.h"
 #include "support/ProtocolTestSupport.h"
+#include "support/cards/CardsTestFixture.h"
 
 namespace CardHooksImpl_test {
 

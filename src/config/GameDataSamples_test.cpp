@@ -10,8 +10,8 @@
 #include <string>
 
 #include "config/GameDataMessages.h"
-#include "config/GameDataTestFiles.h"
 #include "support/ConsoleCapture.h"
+#include "support/config/GameDataTestFiles.h"
 
 #if defined(CARDCLIENT_DATAGEN) && defined(CARDCLIENT_GAMEDATA_SAMPLES)
 

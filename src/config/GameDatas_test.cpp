@@ -9,8 +9,8 @@
 
 #include "config/CardUnit.h"
 #include "config/DBtools.h"
-#include "config/GameDataTestFiles.h"
 #include "support/ConsoleCapture.h"
+#include "support/config/GameDataTestFiles.h"
 
 namespace GameDatas_test {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "config/GameDataTestFiles.h"
 #include "foundation/FieldEquality.h"
+#include "support/config/GameDataTestFiles.h"
 
 namespace MiscGameData_test {
 

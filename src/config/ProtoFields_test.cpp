@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "config/GameDataTestFiles.h"
 #include "foundation/FieldEquality.h"
 #include "foundation/FieldLogForm.h"
 #include "support/ConsoleCapture.h"
+#include "support/config/GameDataTestFiles.h"
 
 namespace ProtoFields_test {
 

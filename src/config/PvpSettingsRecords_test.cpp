@@ -6,9 +6,9 @@
 #include <string>
 
 #include "config/GameDataMessages.h"
-#include "config/GameDataTestFiles.h"
 #include "config/MiscGameData.h"
 #include "foundation/FieldEquality.h"
+#include "support/config/GameDataTestFiles.h"
 
 namespace PvpSettingsRecords_test {
 

@@ -4,8 +4,8 @@
 
 #include "config/CardOther.h"
 #include "config/CardUnit.h"
-#include "config/GameDataTestFiles.h"
 #include "foundation/FieldEquality.h"
+#include "support/config/GameDataTestFiles.h"
 
 namespace dCard_test {
 

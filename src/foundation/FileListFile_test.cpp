@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/runtime/Errors.h"
-#include "foundation/FilesTestSupport.h"
-#include "foundation/kit/LogFileTestSupport.h"
 #include "foundation/kit/io/FileListFile.h"
 #include "support/ConsoleCapture.h"
+#include "support/foundation/FilesTestSupport.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace FileListFile_test {
 

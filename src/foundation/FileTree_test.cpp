@@ -9,10 +9,10 @@
 
 #include "engine/runtime/StaticResets.h"
 #include "foundation/FileTreeDict.h"
-#include "foundation/FilesTestSupport.h"
-#include "foundation/kit/LogFileTestSupport.h"
 #include "foundation/kit/io/FileTree.h"
 #include "support/ConsoleCapture.h"
+#include "support/foundation/FilesTestSupport.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace FileTree_test {
 

@@ -12,10 +12,10 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/StaticResets.h"
 #include "foundation/AssetTextSource.h"
-#include "foundation/FilesTestSupport.h"
 #include "foundation/PathUtils.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
+#include "support/foundation/FilesTestSupport.h"
 
 namespace FileUtils_test {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/runtime/Errors.h"
-#include "foundation/FilesTestSupport.h"
-#include "foundation/kit/LogFileTestSupport.h"
 #include "support/ConsoleCapture.h"
+#include "support/foundation/FilesTestSupport.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace GZipUtils_test {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/MathTestSupport.h"
 #include "foundation/kit/Math2d.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace Math2d_test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "guild/GuildTestFixture.h"
 #include "guild/LabourUnionSystem.h"
+#include "support/guild/GuildTestFixture.h"
 
 namespace LabourUnionReplies_test {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/lobby/LobbyNeighbours.h"
-#include "guild/GuildTestFixture.h"
+#include "support/guild/GuildTestFixture.h"
 
 namespace LabourUnionSystem_test {
 

@@ -9,8 +9,8 @@
 #include "engine/objects/UiRect.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
-#include "guild/GuildTestFixture.h"
 #include "guild/screens/UIPopupTipsForm.h"
+#include "support/guild/GuildTestFixture.h"
 #include "ui/framework/UIManager.h"
 
 namespace PopupTipsSystem_test {

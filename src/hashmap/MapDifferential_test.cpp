@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "hashmap/Map.h"
-#include "hashmap/MapTestSupport.h"
+#include "support/hashmap/MapTestSupport.h"
 
 namespace MapDifferential_test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hashmap/MapTestSupport.h"
+#include "support/hashmap/MapTestSupport.h"
 
 namespace MapSerialization_test {
 

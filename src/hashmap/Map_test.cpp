@@ -9,7 +9,7 @@
 
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/EnumValue.h"
-#include "hashmap/MapTestSupport.h"
+#include "support/hashmap/MapTestSupport.h"
 
 namespace Map_test {
 

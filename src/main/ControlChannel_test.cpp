@@ -18,7 +18,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 #include "shop/packs/CardInPack.h"
 #include "shop/stores/CardInShop.h"
 #include "support/ScopedRuntime.h"

@@ -23,9 +23,9 @@
 #include "sdk/SdkSetup.h"
 #include "shop/ShopSetup.h"
 #include "social/SocialSetup.h"
+#include "support/ui/UiTestFixtures.h"
 #include "tutorial/TutorialSetup.h"
 #include "ui/UiSetup.h"
-#include "ui/UiTestFixtures.h"
 #include "updater/UpdaterSetup.h"
 
 namespace ShippedTemplates_test {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "foundation/Hex.h"
-#include "net/NetTestSupport.h"
 #include "support/TempFolder.h"
 #include "support/WaitBounds.h"
+#include "support/net/NetTestSupport.h"
 
 extern char** environ;
 

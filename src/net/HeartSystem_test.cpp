@@ -9,8 +9,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/UIEventDefine.h"
-#include "net/NetTestSupport.h"
 #include "net/Networker.h"
+#include "support/net/NetTestSupport.h"
 
 namespace HeartSystem_test {
 

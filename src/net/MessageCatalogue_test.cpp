@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/runtime/Errors.h"
-#include "net/NetTestSupport.h"
+#include "support/net/NetTestSupport.h"
 
 namespace MessageCatalogue_test {
 

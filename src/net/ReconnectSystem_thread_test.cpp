@@ -12,9 +12,9 @@
 #include "foundation/KyrEventDispatch.h"
 #include "foundation/UIEventDefine.h"
 #include "net/LinkWait.h"
-#include "net/NetTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "support/WaitBounds.h"
+#include "support/net/NetTestSupport.h"
 
 namespace ReconnectSystem_thread_test {
 

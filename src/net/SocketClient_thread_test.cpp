@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "foundation/FLogger.h"
-#include "net/NetTestSupport.h"
 #include "net/SocketLog.h"
 #include "net/hooks/BattleQueueHook.h"
 #include "support/ConsoleCapture.h"
+#include "support/net/NetTestSupport.h"
 
 namespace SocketClient_thread_test {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "pve/PveTestFixture.h"
 #include "net/hooks/CampaignHook.h"
+#include "support/pve/PveTestFixture.h"
 
 namespace CampaignSystem_test {
 

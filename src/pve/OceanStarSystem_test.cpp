@@ -15,7 +15,7 @@
 #include "protocol/records/PlayerRecords.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/xinghai/XinghaiMessages.h"
-#include "pve/PveTestFixture.h"
+#include "support/pve/PveTestFixture.h"
 #include "pve/screens/PveTournament.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"

@@ -11,7 +11,7 @@
 #include "foundation/EventManager.h"
 #include "protocol/records/RewardRecords.h"
 #include "protocol/vitality/VitalityMessages.h"
-#include "pve/PveTestFixture.h"
+#include "support/pve/PveTestFixture.h"
 #include "engine/ui/Text.h"
 #include "net/hooks/PveHook.h"
 #include "pve/screens/WarMap.h"

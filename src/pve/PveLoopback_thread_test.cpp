@@ -16,10 +16,10 @@
 #include "protocol/Protocol.h"
 #include "protocol/login/LoginMessages.h"
 #include "protocol/player/PlayerHandlers.h"
-#include "pve/PveTestFixture.h"
 #include "support/FamilyScriptClasses.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"
+#include "support/pve/PveTestFixture.h"
 
 namespace PveLoopback_thread_test {
 

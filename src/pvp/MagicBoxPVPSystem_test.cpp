@@ -10,7 +10,7 @@
 #include "net/hooks/MagicBoxHook.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/mohe/MoheMessages.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 
 namespace MagicBoxPVPSystem_test {
 

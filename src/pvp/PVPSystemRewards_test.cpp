@@ -9,9 +9,9 @@
 #include "app/core/GameMainSystem.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
-#include "pvp/PvpTestFixture.h"
 #include "pvp/screens/PvpResult.h"
 #include "support/RecordingLobbyNeighbours.h"
+#include "support/pvp/PvpTestFixture.h"
 
 namespace PVPSystemRewards_test {
 

@@ -8,7 +8,7 @@
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/PvpHooks.h"
 #include "net/hooks/PvpHook.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 
 namespace PVPSystem_test {
 

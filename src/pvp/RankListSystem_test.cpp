@@ -5,7 +5,7 @@
 #include "app/core/GameCenter.h"
 #include "net/hooks/RankListHook.h"
 #include "protocol/rank/RankMessages.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 
 namespace RankListSystem_test {
 

@@ -8,7 +8,7 @@
 #include "net/hooks/TreasuryHook.h"
 #include "protocol/jinku/JinkuMessages.h"
 #include "protocol/match/MatchMessages.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 #include "ui/dialogs/MessageAwardBox.h"
 #include "ui/tips/MessageLoadingSystem.h"
 

@@ -6,7 +6,7 @@
 #include "net/hooks/WeekMatchHook.h"
 #include "protocol/match/MatchMessages.h"
 #include "protocol/zhousai/ZhousaiMessages.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 
 namespace WeekPVPSystem_test {
 

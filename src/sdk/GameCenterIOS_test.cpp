@@ -1,7 +1,7 @@
 #include "sdk/GameCenterIOS.h"
 
 #include "engine/objects/SceneObject.h"
-#include "sdk/SdkTestSupport.h"
+#include "support/sdk/SdkTestSupport.h"
 
 namespace GameCenterIOS_test {
 

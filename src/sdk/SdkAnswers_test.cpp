@@ -8,7 +8,7 @@
 #include "app/lobby/GameMain.h"
 #include "engine/objects/Scenes.h"
 #include "engine/ui/Text.h"
-#include "sdk/SdkTestSupport.h"
+#include "support/sdk/SdkTestSupport.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace SdkAnswers_test {

@@ -14,7 +14,7 @@
 #include "engine/platform/ScriptedPlatformHost.h"
 #include "sdk/QuorvanSDK.h"
 #include "sdk/QuorvanSDKCallBack.h"
-#include "sdk/SdkTestSupport.h"
+#include "support/sdk/SdkTestSupport.h"
 #include "ui/lang/LanguageTool.h"
 
 #include <nlohmann/json.hpp>

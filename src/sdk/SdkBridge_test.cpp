@@ -6,7 +6,7 @@
 
 #include "app/core/ClientSetting.h"
 #include "app/player/Player.h"
-#include "sdk/SdkTestSupport.h"
+#include "support/sdk/SdkTestSupport.h"
 
 namespace SdkBridge_test {
 

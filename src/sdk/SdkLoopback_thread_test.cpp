@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AppLinkTestFixture.h"
+#include "support/app/AppLinkTestFixture.h"
 #include "protocol/qq/QQMessages.h"
 #include "sdk/SdkSetup.h"
 #include "sdk/SdkSystem.h"

@@ -9,7 +9,7 @@
 #include "net/hooks/SdkHook.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/qq/QQMessages.h"
-#include "sdk/SdkTestSupport.h"
+#include "support/sdk/SdkTestSupport.h"
 
 namespace SdkSystem_test {
 

@@ -11,8 +11,8 @@
 #include "engine/media/Framebuffer.h"
 #include "engine/runtime/App.h"
 #include "engine/runtime/WallClock.h"
-#include "sdk/SdkTestSupport.h"
 #include "support/TempFolder.h"
+#include "support/sdk/SdkTestSupport.h"
 
 namespace ShareManager_test {
 

@@ -9,7 +9,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "sdk/SdkTestSupport.h"
+#include "support/sdk/SdkTestSupport.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

@@ -9,7 +9,7 @@
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/player/Player.h"
 #include "net/hooks/SdkHook.h"
-#include "sdk/SdkTestSupport.h"
+#include "support/sdk/SdkTestSupport.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace StatisticsQuorVan_test {

@@ -10,10 +10,10 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "rewards/RewardsSetup.h"
-#include "sdk/SdkTestSupport.h"
+#include "support/sdk/SdkTestSupport.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/framework/UIManagerSystem.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/UiTestFixtures.h"
 
 namespace UIEnAccountRewardForm_test {
 

@@ -9,10 +9,10 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerTestTables.h"
 #include "net/hooks/CardPackHook.h"
 #include "net/hooks/ShopHook.h"
-#include "shop/ShopTestSupport.h"
+#include "support/app/player/PlayerTestTables.h"
+#include "support/shop/ShopTestSupport.h"
 
 namespace ShopSetup_test {
 

@@ -11,7 +11,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SocialHooks.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "engine/runtime/Clock.h"
 #include "foundation/EventManager.h"
 #include "foundation/FLogger.h"
@@ -22,7 +22,7 @@
 #include "social/SocialServices.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "support/hooks/RecordingAppUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
 #include "config/tables/GuildTables.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "support/hooks/RecordingAppUiHooks.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace LampMessagelSystem_test {

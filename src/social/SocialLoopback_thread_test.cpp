@@ -21,7 +21,7 @@
 #include "net/hooks/MessageBoxHook.h"
 #include "net/hooks/SocialHook.h"
 #include "protocol/Protocol.h"
-#include "social/SocialTestFixture.h"
+#include "support/social/SocialTestFixture.h"
 #include "social/WordFilter.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"

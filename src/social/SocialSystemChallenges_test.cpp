@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "social/SocialTestFixture.h"
 #include "support/hooks/RecordingTutorialHooks.h"
+#include "support/social/SocialTestFixture.h"
 
 namespace SocialSystemChallenges_test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "social/FriendSortFunc.h"
-#include "social/SocialTestFixture.h"
+#include "support/social/SocialTestFixture.h"
 
 namespace SocialSystemFriends_test {
 

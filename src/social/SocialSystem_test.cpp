@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "social/SocialTestFixture.h"
 #include "social/WordFilter.h"
 #include "support/TableFileWriter.h"
+#include "support/social/SocialTestFixture.h"
 
 namespace SocialSystem_test {
 

@@ -8,8 +8,8 @@
 #include "protocol/fight/FightMessages.h"
 #include "protocol/fight/FightRecords.h"
 #include "support/BattleInputDriver.h"
+#include "support/tutorial/BattleGuideTestWorld.h"
 #include "tutorial/BattleGuideController.h"
-#include "tutorial/BattleGuideTestWorld.h"
 
 // The scripted battle played whole, headless: the real rules engine and battle session, the headless
 // battle screen and the input driver, with the guide form's recording fake.

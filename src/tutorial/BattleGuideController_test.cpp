@@ -10,7 +10,7 @@
 #include "protocol/fight/FightMessages.h"
 #include "protocol/fight/FightRecords.h"
 #include "protocol/records/PlayerRecords.h"
-#include "tutorial/BattleGuideTestWorld.h"
+#include "support/tutorial/BattleGuideTestWorld.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace BattleGuideController_test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tutorial/TutorialTestFixture.h"
+#include "support/tutorial/TutorialTestFixture.h"
 
 namespace GuideInfo_test {
 

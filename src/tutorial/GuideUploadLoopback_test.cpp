@@ -6,11 +6,11 @@
 #include <atomic>
 
 #include "net/MessageCatalogue.h"
-#include "net/NetTestSupport.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "support/LocalGameServer.h"
-#include "tutorial/TutorialTestFixture.h"
+#include "support/net/NetTestSupport.h"
+#include "support/tutorial/TutorialTestFixture.h"
 
 namespace GuideUploadLoopback_test {
 

@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "tutorial/TutorialTestFixture.h"
+#include "support/tutorial/TutorialTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

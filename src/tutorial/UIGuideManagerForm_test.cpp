@@ -9,11 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiTestSupport.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/engine/ui/UiTestSupport.h"
+#include "support/tutorial/TutorialTestFixture.h"
 #include "tutorial/GuideSteps.h"
-#include "tutorial/TutorialTestFixture.h"
 
 namespace UIGuideManagerForm_test {
 

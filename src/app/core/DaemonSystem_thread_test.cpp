@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "app/core/CallLog.h"
-#include "app/AppTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/SdkHooks.h"
@@ -16,6 +15,7 @@
 #include "net/Networker.h"
 #include "support/LocalGameServer.h"
 #include "support/WaitBounds.h"
+#include "support/app/AppTestFixture.h"
 
 namespace DaemonSystem_thread_test {
 

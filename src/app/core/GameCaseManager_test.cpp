@@ -1,7 +1,7 @@
 #include "app/core/GameCaseManager.h"
 
 #include "app/core/CallLog.h"
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
 #include "app/core/LoadingSystem.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/CallLog.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenterScript.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
@@ -21,7 +21,7 @@
 #include "foundation/FieldJson.h"
 #include "foundation/UIEventDefine.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "support/hooks/RecordingSdkHooks.h"
 
 namespace GameSettingSystem_test {

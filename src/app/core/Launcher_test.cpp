@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/core/CallLog.h"
-#include "app/AppTestFixture.h"
 #include "app/core/ClientSetting.h"
 #include "app/core/Define.h"
 #include "app/core/GameCaseManager.h"
@@ -21,6 +20,7 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/app/AppTestFixture.h"
 #include "support/hooks/RecordingAssetsHooks.h"
 #include "support/hooks/RecordingTutorialHooks.h"
 

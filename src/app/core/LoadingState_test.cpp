@@ -1,7 +1,7 @@
 #include "app/core/LoadingState.h"
 
-#include "app/AppTestFixture.h"
 #include "engine/objects/SceneObject.h"
+#include "support/app/AppTestFixture.h"
 
 namespace LoadingState_test {
 

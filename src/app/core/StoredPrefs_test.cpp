@@ -1,6 +1,6 @@
 #include "app/core/StoredPrefs.h"
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 
 namespace StoredPrefs_test {
 

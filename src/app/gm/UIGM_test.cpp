@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "app/AppTestFixture.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/player/Player.h"
@@ -17,6 +16,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/older/OlderLinkRecords.h"
+#include "support/app/AppTestFixture.h"
 
 namespace UIGM_test {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppLinkTestFixture.h"
 #include "app/gm/UIGM.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "protocol/system/SystemMessages.h"
+#include "support/app/AppLinkTestFixture.h"
 
 namespace UIGM_thread_test {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/lobby/GameMain.h"
-#include "app/lobby/LobbyIndicatorsTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/profile/guoqitem.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/app/lobby/LobbyIndicatorsTestFixture.h"
 #include "ui/framework/UIManagement.h"
 
 namespace GameMainFlag_test {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppLinkTestFixture.h"
+#include "support/app/AppLinkTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
 #include "app/core/LoadingState.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/LobbyIndicatorsTestFixture.h"
+#include "support/app/lobby/LobbyIndicatorsTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "config/SrcFactory.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/lobby/GameMain.h"
-#include "app/lobby/LobbyTestFixture.h"
 #include "app/login/LoginHooks.h"
 #include "foundation/DateTime.h"
 #include "net/older/Network.h"
 #include "support/OlderLinkPeer.h"
+#include "support/app/lobby/LobbyTestFixture.h"
 
 namespace GameMainLobbyOlderLink_thread_test {
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/AppLinkTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
 #include "app/core/LoadingState.h"
@@ -15,6 +14,7 @@
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "support/LocalGameServer.h"
+#include "support/app/AppLinkTestFixture.h"
 #include "ui/framework/UIManager.h"
 
 namespace GameMainLobby_thread_test {

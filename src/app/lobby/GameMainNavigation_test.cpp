@@ -18,7 +18,7 @@
 #include "app/hooks/GuildHooks.h"
 #include "app/hooks/PvpHooks.h"
 #include "app/hooks/ShopHooks.h"
-#include "app/lobby/LobbyInCodeTestFixture.h"
+#include "support/app/lobby/LobbyInCodeTestFixture.h"
 #include "app/profile/UIHonorForm.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"

@@ -9,7 +9,7 @@
 #include "app/hooks/CardHooks.h"
 #include "app/hooks/TaskHooks.h"
 #include "protocol/chat/ChatRecords.h"
-#include "app/lobby/LobbyInCodeTestFixture.h"
+#include "support/app/lobby/LobbyInCodeTestFixture.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/CustomResources.h"

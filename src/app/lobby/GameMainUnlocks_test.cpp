@@ -17,7 +17,7 @@
 #include "app/hooks/SocialHooks.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/LobbyIndicatorsTestFixture.h"
+#include "support/app/lobby/LobbyIndicatorsTestFixture.h"
 #include "app/lobby/NewWorldMap.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"

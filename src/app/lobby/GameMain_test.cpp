@@ -17,7 +17,7 @@
 #include "app/core/StoredPrefs.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
-#include "app/lobby/LobbyTestFixture.h"
+#include "support/app/lobby/LobbyTestFixture.h"
 #include "app/lobby/LobbyUrl.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"

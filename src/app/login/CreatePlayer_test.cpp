@@ -9,7 +9,7 @@
 
 #include "app/hooks/AppHook.h"
 #include "app/hooks/SocialHooks.h"
-#include "app/lobby/LobbyInCodeTestFixture.h"
+#include "support/app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
 #include "engine/ui/TextInput.h"
 #include "foundation/EventManager.h"
@@ -17,7 +17,7 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/SdkHook.h"
 #include "protocol/player/PlayerHandlers.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 #include "support/NetHookDoubles.h"
 #include "support/hooks/RecordingSocialHooks.h"

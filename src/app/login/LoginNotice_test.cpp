@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/login/LoginNoticeManager.h"
 #include "app/login/LoginNoticeUI.h"
 #include "engine/objects/SceneObject.h"
@@ -11,7 +10,8 @@
 #include "engine/runtime/App.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "ui/UiTestFixtures.h"
+#include "support/app/AppTestFixture.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/widgets/HyperlinkText.h"
 

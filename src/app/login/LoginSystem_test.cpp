@@ -14,7 +14,6 @@
 #include "app/core/GameCenter.h"
 #include "app/core/StoredPrefs.h"
 #include "app/login/LoginHooks.h"
-#include "app/login/LoginTestFakes.h"
 #include "engine/objects/Scenes.h"
 #include "net/LinkWait.h"
 #include "net/Network.h"
@@ -25,6 +24,7 @@
 #include "protocol/system/SystemHandlers.h"
 #include "protocol/system/SystemMessages.h"
 #include "support/NetHookDoubles.h"
+#include "support/app/login/LoginTestFakes.h"
 
 namespace LoginSystem_test {
 

@@ -19,7 +19,6 @@
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
 #include "app/core/StoredPrefs.h"
-#include "app/login/LoginTestFakes.h"
 #include "app/player/Player.h"
 #include "engine/runtime/Clock.h"
 #include "net/MessageCatalogue.h"
@@ -29,6 +28,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "support/LocalGameServer.h"
+#include "support/app/login/LoginTestFakes.h"
 
 namespace LoginSystem_thread_test {
 

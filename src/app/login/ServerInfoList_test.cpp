@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 
 namespace ServerInfoList_test {
 

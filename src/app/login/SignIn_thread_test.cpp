@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/core/CallLog.h"
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameCenterScript.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/core/ClientSetting.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameCenterScript.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "net/Networker.h"
+#include "support/app/AppTestFixture.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace Title_test {

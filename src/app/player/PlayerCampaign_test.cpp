@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/AppTestFixture.h"
+#include "support/app/player/PlayerTestTables.h"
 
 namespace PlayerCampaign_test {
 

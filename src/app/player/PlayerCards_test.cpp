@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/hooks/CardHooks.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerTestTables.h"
 #include "protocol/records/RewardRecords.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/app/AppTestFixture.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "support/hooks/RecordingCardHooks.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace PlayerCards_test {

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerTestTables.h"
 #include "foundation/EventManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/player/PlayerMessages.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/app/AppTestFixture.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "support/hooks/RecordingShopHooks.h"
 
 namespace PlayerRules_test {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
 #include "app/player/PlayerHooks.h"
@@ -17,6 +16,7 @@
 #include "protocol/recharge/RechargeHandlers.h"
 #include "shop/ShopSetup.h"
 #include "shop/packs/CardPackageSystem.h"
+#include "support/app/AppTestFixture.h"
 
 namespace Player_test {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PveHooks.h"
 #include "app/player/PlayerRulesHooks.h"
-#include "app/player/PlayerTestTables.h"
-#include "app/profile/ProfileTestSupport.h"
+#include "support/app/player/PlayerTestTables.h"
+#include "support/app/profile/ProfileTestSupport.h"
 #include "config/SrcFactory.h"
 #include "engine/animation/Animator.h"
 #include "engine/objects/SceneObject.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "protocol/head/HeadHandlers.h"
+#include "support/app/AppTestFixture.h"
+#include "support/app/player/PlayerTestTables.h"
 
 namespace HeadSystem_test {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/CallLog.h"
 #include "app/player/Player.h"
 #include "engine/assets/AssetCatalog.h"

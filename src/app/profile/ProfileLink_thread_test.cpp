@@ -6,7 +6,6 @@
 #include <string>
 #include <thread>
 
-#include "app/AppLinkTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
 #include "app/core/LoadingState.h"
@@ -14,7 +13,6 @@
 #include "app/login/CreatePlayer.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
-#include "app/player/PlayerTestTables.h"
 #include "app/profile/HeadSystem.h"
 #include "app/profile/HeadType.h"
 #include "app/profile/UIHeadItem.h"
@@ -32,6 +30,8 @@
 #include "protocol/head/HeadRecords.h"
 #include "protocol/player/PlayerMessages.h"
 #include "support/LocalGameServer.h"
+#include "support/app/AppLinkTestFixture.h"
+#include "support/app/player/PlayerTestTables.h"
 
 namespace ProfileLink_thread_test {
 

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerTestTables.h"
 #include "app/profile/HeadSystem.h"
-#include "app/profile/ProfileTestSupport.h"
 #include "app/profile/UIHeadItem.h"
 #include "app/profile/UIHeadPreview.h"
 #include "config/SrcFactory.h"
@@ -27,7 +24,10 @@
 #include "net/Networker.h"
 #include "protocol/head/HeadRecords.h"
 #include "support/ProtocolTestSupport.h"
-#include "ui/UiTestFixtures.h"
+#include "support/app/AppTestFixture.h"
+#include "support/app/player/PlayerTestTables.h"
+#include "support/app/profile/ProfileTestSupport.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace UIHeadList_test {

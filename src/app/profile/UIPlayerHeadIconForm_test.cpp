@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerTestTables.h"
 #include "app/profile/HeadSystem.h"
 #include "app/profile/UIHeadList.h"
 #include "app/profile/UIHeadPreview.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "protocol/head/HeadRecords.h"
+#include "support/app/lobby/LobbyInCodeTestFixture.h"
+#include "support/app/player/PlayerTestTables.h"
 
 namespace UIPlayerHeadIconForm_test {
 

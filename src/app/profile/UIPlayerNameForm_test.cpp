@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/templates/Instantiate.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/app/AppTestFixture.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "ui/anim/UITextChangeValue.h"
 
 namespace UIPlayerNameForm_test {

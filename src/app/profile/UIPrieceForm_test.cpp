@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "app/AppTestFixture.h"
 #include "app/player/Player.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/app/AppTestFixture.h"
 #include "ui/framework/CustomResources.h"
 
 namespace UIPrieceForm_test {

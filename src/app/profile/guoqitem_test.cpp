@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "app/AppTestFixture.h"
 #include "app/profile/PlayerRecords.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "support/app/AppTestFixture.h"
 
 namespace guoqitem_test {
 

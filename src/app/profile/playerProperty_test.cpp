@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
-#include "app/profile/ProfileTestSupport.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "net/older/MsgType.h"
+#include "support/app/AppTestFixture.h"
+#include "support/app/profile/ProfileTestSupport.h"
 #include "ui/tool/UITool.h"
 
 namespace playerProperty_test {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerTestTables.h"
-#include "app/profile/ProfileTestSupport.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/app/AppTestFixture.h"
+#include "support/app/player/PlayerTestTables.h"
+#include "support/app/profile/ProfileTestSupport.h"
 
 namespace rongyu_test {
 

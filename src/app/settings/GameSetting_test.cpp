@@ -17,7 +17,7 @@
 #include "app/hooks/AssetsHooks.h"
 #include "app/hooks/GuildHooks.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/LobbyTestFixture.h"
+#include "support/app/lobby/LobbyTestFixture.h"
 #include "app/login/LoginSystem.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
@@ -35,7 +35,7 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/hooks/AppUiHooks.h"
 #include "ui/lang/LanguageTool.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 
 #include <nlohmann/json.hpp>
 #include "support/hooks/RecordingGuildHooks.h"

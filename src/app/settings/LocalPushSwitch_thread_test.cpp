@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AppLinkTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameSettingSystem.h"
 #include "app/core/StoredPrefs.h"
@@ -24,6 +23,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "pvp/tournaments/UITourPushItem.h"
 #include "support/LocalGameServer.h"
+#include "support/app/AppLinkTestFixture.h"
 #include "support/hooks/RecordingSdkHooks.h"
 
 namespace LocalPushSwitch_thread_test {

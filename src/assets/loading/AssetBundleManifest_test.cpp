@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "assets/loading/AssetBundleLoader.h"
-#include "assets/loading/BundleTestWorld.h"
 #include "support/ConsoleCapture.h"
+#include "support/assets/loading/BundleTestWorld.h"
 
 namespace AssetBundleManifest_test {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "assets/loading/AssetBundleLoader.h"
-#include "assets/loading/BundleTestWorld.h"
 #include "engine/assets/AssetTypes.h"
 #include "support/ConsoleCapture.h"
+#include "support/assets/loading/BundleTestWorld.h"
 
 namespace AssetBundleMgrAsync_test {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "assets/loading/AssetBundleLoader.h"
-#include "assets/loading/BundleTestWorld.h"
 #include "engine/assets/AssetTypes.h"
 #include "support/ConsoleCapture.h"
+#include "support/assets/loading/BundleTestWorld.h"
 
 namespace AssetBundleMgr_test {
 

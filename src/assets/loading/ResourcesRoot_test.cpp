@@ -20,7 +20,7 @@
 #include "engine/objects/Scenes.h"
 #include "engine/objects/Transform.h"
 #include "engine/templates/Template.h"
-#include "foundation/FilesTestSupport.h"
+#include "support/foundation/FilesTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "support/hooks/RecordingUpdaterHooks.h"

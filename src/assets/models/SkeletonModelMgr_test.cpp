@@ -22,7 +22,7 @@
 #include "engine/templates/TemplateBuilder.h"
 #include "support/EffectTestWorld.h"
 #include "support/TableFileWriter.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 
 namespace SkeletonModelMgr_test {
 

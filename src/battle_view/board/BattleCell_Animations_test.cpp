@@ -9,7 +9,6 @@
 #include "app/core/GameCenter.h"
 #include "assets/models/SkeletonModel.h"
 #include "battle/BattlefieldUnit.h"
-#include "battle_view/board/CellAnimationFixture.h"
 #include "engine/animation/AnimatorLog.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonState.h"
@@ -17,6 +16,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
+#include "support/battle_view/board/CellAnimationFixture.h"
 
 namespace BattleCell_Animations_test {
 

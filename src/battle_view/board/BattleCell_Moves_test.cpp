@@ -12,7 +12,6 @@
 #include "assets/models/SkeletonModelMgr.h"
 #include "battle/BattlefieldUnit.h"
 #include "battle_view/board/BattleCell.h"
-#include "battle_view/board/CellAnimationFixture.h"
 #include "battle_view/screens/BattleUI_Sys.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorLog.h"
@@ -22,6 +21,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "support/battle_view/board/CellAnimationFixture.h"
 
 namespace BattleCell_Moves_test {
 

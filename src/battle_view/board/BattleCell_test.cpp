@@ -19,7 +19,6 @@
 #include "battle/BattlefieldUnit.h"
 #include "battle/GamePhase.h"
 #include "battle/playBattleData.h"
-#include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/AbiIconZone.h"
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/hand/BattleUI_HandCard.h"
@@ -51,6 +50,7 @@
 #include "support/EffectTestWorld.h"
 #include "support/ScopedRuntime.h"
 #include "support/TableFileWriter.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 
 namespace BattleCell_test {
 

@@ -14,7 +14,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"
 #include "battle_view/BattleViewSetup.h"
-#include "battle_view/BattleViewTestWorld.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleBGSC.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/CellGrid.h"

@@ -50,7 +50,7 @@
 #include "support/TableFileWriter.h"
 #include "support/TempFolder.h"
 #include "ui/UiSetup.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 #include "support/hooks/RecordingAssetsHooks.h"
 #include "support/hooks/RecordingSocialHooks.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "config/dCard_Other.h"
 #include "config/dCard_Unit.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/LanguageText.h"
 #include "support/BoardBuilder.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "support/hooks/RecordingCardUiHooks.h"
 #include "ui/widgets/TextCircle.h"
 

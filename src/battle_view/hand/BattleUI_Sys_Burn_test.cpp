@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/core/ClientSetting.h"
-#include "battle_view/BattleViewTestWorld.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/hand/manafly.h"
 #include "engine/animation/AnimatorLog.h"
@@ -20,7 +20,7 @@
 #include "foundation/UIEventDefine.h"
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
-#include "ui/dialogs/MessageBoxTestSupport.h"
+#include "support/ui/dialogs/MessageBoxTestSupport.h"
 #include "ui/dialogs/MessageBoxWin.h"
 #include "support/BattleServicesDouble.h"
 

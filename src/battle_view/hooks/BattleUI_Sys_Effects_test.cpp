@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "assets/effects/EffectToTarget.h"
-#include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/hooks/BattleFxScripts.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 
 namespace BattleUI_Sys_Effects_test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle_view/BattleViewTestWorld.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "battle_view/board/HAND_UI.h"
 #include "battle_view/hand/manafly.h"
@@ -15,7 +15,7 @@
 #include "assets/effects/EffectToTarget.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/templates/Template.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 #include "engine/animation/AnimatorLog.h"
 #include "engine/objects/SceneObject.h"

@@ -13,7 +13,6 @@
 #include "app/hooks/AssetsHooks.h"
 #include "assets/effects/VisualScripts.h"
 #include "battle/GamePhase.h"
-#include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "config/GameDatas.h"
 #include "engine/input/PointerData.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/BoardBuilder.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "support/hooks/RecordingAssetsHooks.h"
 
 namespace EventUIItemCtrl_test {

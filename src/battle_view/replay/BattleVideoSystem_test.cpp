@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "battle_view/replay/ReplaySortFunc.h"
-#include "battle_view/replay/ReplayTestFixture.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/battle_view/replay/ReplayTestFixture.h"
 
 namespace BattleVideoSystem_test {
 

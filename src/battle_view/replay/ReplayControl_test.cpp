@@ -8,11 +8,11 @@
 
 #include "app/core/StoredPrefs.h"
 #include "app/lobby/GameMain.h"
-#include "battle_view/replay/ReplayTestFixture.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "support/battle_view/replay/ReplayTestFixture.h"
 
 namespace ReplayControl_test {
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/lobby/GameMain.h"
-#include "battle_view/replay/ReplayTestFixture.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
 #include "config/tables/PvpTables.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/player/PlayerMessages.h"
+#include "support/battle_view/replay/ReplayTestFixture.h"
 #include "support/hooks/RecordingCardUiHooks.h"
 
 namespace ReplayItem_test {

@@ -41,7 +41,7 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "net/hooks/MessageBoxHook.h"
 #include "net/MessageCatalogue.h"
-#include "net/NetTestSupport.h"
+#include "support/net/NetTestSupport.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "support/BattleReferee.h"

@@ -15,7 +15,6 @@
 #include "app/hooks/AssetsHooks.h"
 #include "app/hooks/CardHooks.h"
 #include "battle/GamePhase.h"
-#include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/screens/BattleLoading.h"
 #include "battle_view/screens/BattleRoundEffect.h"
 #include "battle_view/screens/BattleVSEffect.h"
@@ -32,6 +31,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/LanguageText.h"
 #include "foundation/UIEventDefine.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "support/hooks/RecordingAssetsHooks.h"
 
 namespace BattleOpening_test {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "battlesession/BattleScreenSession.h"
 #include "net/LinkSystems.h"
@@ -13,6 +12,7 @@
 #include "protocol/fight/FightRecords.h"
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 
 namespace BattleUI_Sys_Ack_test {
 

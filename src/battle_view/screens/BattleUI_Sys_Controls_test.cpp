@@ -16,7 +16,7 @@
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "assets/audio/AudioPlayer.h"
-#include "battle_view/BattleViewTestWorld.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/prefs/Prefs.h"

@@ -9,7 +9,6 @@
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/TutorialHooks.h"
 #include "battle/BattleScreenRules.h"
-#include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorLog.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/LanguageText.h"
 #include "support/BoardBuilder.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 
 namespace BattleUI_Sys_Drag_test {
 

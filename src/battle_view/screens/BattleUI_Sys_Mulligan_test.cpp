@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle_view/BattleViewTestWorld.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "engine/math/Rng.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
@@ -15,7 +15,7 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/fight/FightMessages.h"
 #include "support/BoardBuilder.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/framework/UIManagerSystem.h"
 #include "support/hooks/RecordingCardUiHooks.h"
 #include "ui/lang/LanguageTool.h"

@@ -8,8 +8,6 @@
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/PveHooks.h"
-#include "app/player/PlayerTestTables.h"
-#include "battle_view/BattleViewTestWorld.h"
 #include "config/SrcFactory.h"
 #include "config/tables/BattleTables.h"
 #include "config/tables/PlayerTables.h"
@@ -25,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/LanguageText.h"
 #include "protocol/fight/FightMessages.h"
+#include "support/app/player/PlayerTestTables.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "support/hooks/RecordingCardUiHooks.h"
 #include "support/hooks/RecordingPveHooks.h"
 

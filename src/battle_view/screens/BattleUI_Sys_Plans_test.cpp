@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battle_view/BattleViewTestWorld.h"
 #include "battle_view/board/BattleCell.h"
 #include "engine/math/Rng.h"
 #include "engine/runtime/Runtime.h"
 #include "support/BoardBuilder.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 
 namespace BattleUI_Sys_Plans_test {
 

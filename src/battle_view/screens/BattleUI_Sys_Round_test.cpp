@@ -9,7 +9,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuideTypes.h"
 #include "app/hooks/TutorialHooks.h"
-#include "battle_view/BattleViewTestWorld.h"
+#include "support/battle_view/BattleViewTestWorld.h"
 #include "battlesession/BattleScreenSession.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorLog.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardsTestFixture.h"
+#include "support/cards/CardsTestFixture.h"
 #include "engine/math/Rng.h"
 #include "cards/decks/CardControlTool.h"
 

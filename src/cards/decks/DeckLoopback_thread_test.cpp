@@ -13,13 +13,13 @@
 #include <thread>
 #include <vector>
 
-#include "cards/CardsTestFixture.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "protocol/cards/CardMessages.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"
+#include "support/cards/CardsTestFixture.h"
 
 namespace DeckLoopback_thread_test {
 

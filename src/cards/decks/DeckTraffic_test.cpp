@@ -10,7 +10,7 @@
 #include "app/core/GameCenter.h"
 #include "app/hooks/TutorialHooks.h"
 #include "cards/CardHooksImpl.h"
-#include "cards/CardsTestFixture.h"
+#include "support/cards/CardsTestFixture.h"
 #include "cards/decks/CardControlTool.h"
 #include "cards/model/DeckTile.h"
 #include "cards/screens/UIBuildDeckForm.h"

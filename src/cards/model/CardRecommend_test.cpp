@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <random>
 
-#include "cards/CardsTestFixture.h"
 #include "cards/model/CardRecommendRules.h"
+#include "support/cards/CardsTestFixture.h"
 
 namespace CardRecommend_test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/hooks/TutorialHooks.h"
-#include "cards/CardsTestFixture.h"
+#include "support/cards/CardsTestFixture.h"
 #include "support/hooks/RecordingTutorialHooks.h"
 
 namespace CardSort_test {

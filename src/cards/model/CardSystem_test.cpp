@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardsTestFixture.h"
+#include "support/cards/CardsTestFixture.h"
 #include "cards/model/CardBattleRecord.h"
 #include "cards/screens/CardBase.h"
 #include "config/CardUnit.h"

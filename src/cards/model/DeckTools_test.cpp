@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "cards/CardsTestFixture.h"
+#include "support/cards/CardsTestFixture.h"
 
 namespace DeckTools_test {
 

@@ -12,7 +12,6 @@
 #include "app/hooks/GuideTypes.h"
 #include "app/lobby/GameMain.h"
 #include "cards/CardHooksImpl.h"
-#include "cards/screens/CardManagerTestFixture.h"
 #include "cards/screens/CardOfPlayer.h"
 #include "cards/screens/Deck.h"
 #include "cards/screens/DeckEndTiles.h"
@@ -26,6 +25,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "support/SampleGameData.h"
+#include "support/cards/screens/CardManagerTestFixture.h"
 
 namespace CardControl_test {
 

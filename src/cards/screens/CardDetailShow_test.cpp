@@ -10,7 +10,7 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/ShopHooks.h"
 #include "cards/screens/CardDetailInfo.h"
-#include "cards/screens/CardDetailTestFixture.h"
+#include "support/cards/screens/CardDetailTestFixture.h"
 #include "cards/screens/ShowCardDetail.h"
 #include "config/tables/ShopTables.h"
 #include "engine/input/UiInput.h"

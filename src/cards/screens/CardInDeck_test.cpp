@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/screens/CardManagerTestFixture.h"
+#include "support/cards/screens/CardManagerTestFixture.h"
 #include "cards/screens/MoveCardInfo.h"
 #include "config/CardInfo.h"
 #include "engine/ui/Image.h"

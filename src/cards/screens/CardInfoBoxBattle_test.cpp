@@ -12,7 +12,6 @@
 #include "app/hooks/CardHooks.h"
 #include "battle/BattleScreenRules.h"
 #include "battle/BattlefieldUnit.h"
-#include "battle_view/BattleViewTestWorld.h"
 #include "cards/CardsSetup.h"
 #include "cards/screens/CardInfoBox.h"
 #include "cards/screens/UICardCommonForm.h"
@@ -25,7 +24,8 @@
 #include "foundation/FLogger.h"
 #include "support/BoardBuilder.h"
 #include "support/ConsoleCapture.h"
-#include "ui/UiTestFixtures.h"
+#include "support/battle_view/BattleViewTestWorld.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace CardInfoBoxBattle_test {

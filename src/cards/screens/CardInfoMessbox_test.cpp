@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "cards/screens/CardWidgetsTestFixture.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "support/cards/screens/CardWidgetsTestFixture.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/UiSetup.h"
-#include "ui/UiTestFixtures.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/lang/LanguageTool.h"
 

@@ -11,7 +11,6 @@
 #include "app/core/CallLog.h"
 #include "app/lobby/GameMain.h"
 #include "cards/CardHooksImpl.h"
-#include "cards/screens/CardManagerTestFixture.h"
 #include "config/CardInfo.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputDriver.h"
@@ -19,7 +18,8 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/cards/screens/CardManagerTestFixture.h"
+#include "support/engine/ui/UiTestSupport.h"
 #include "ui/framework/UIManager.h"
 
 namespace CardOfPlayer_test {

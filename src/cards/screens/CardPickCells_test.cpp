@@ -10,7 +10,7 @@
 #include "app/core/GameMainSystem.h"
 #include "cards/screens/CardBoxItem.h"
 #include "cards/screens/CardInfoBox.h"
-#include "cards/screens/CardWidgetsTestFixture.h"
+#include "support/cards/screens/CardWidgetsTestFixture.h"
 #include "cards/screens/TemplateSignItem.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"

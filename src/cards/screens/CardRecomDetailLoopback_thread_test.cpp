@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "cards/screens/CardRecommendControl.h"
-#include "cards/screens/RecommendTestFixture.h"
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
 #include "protocol/cards/CardMessages.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"
+#include "support/cards/screens/RecommendTestFixture.h"
 
 namespace CardRecomDetailLoopback_thread_test {
 

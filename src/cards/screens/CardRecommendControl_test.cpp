@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "cards/screens/RecommendTestFixture.h"
 #include "cards/screens/UIRecommendCardsTips.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "protocol/cards/CardMessages.h"
+#include "support/cards/screens/RecommendTestFixture.h"
 #include "ui/tips/MessageTip.h"
 #include "ui/tips/MessageTipControl.h"
 #include "ui/widgets/InfinityGridLayoutGroup.h"

@@ -7,7 +7,6 @@
 #include "app/player/Player.h"
 #include "app/player/PlayerSaveData.h"
 #include "cards/screens/CardRevealOwner.h"
-#include "cards/screens/CardWidgetsTestFixture.h"
 #include "cards/screens/NewCardAward.h"
 #include "cards/screens/NewCardCt.h"
 #include "cards/screens/UICardCommonForm.h"
@@ -20,7 +19,8 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
-#include "ui/UiTestFixtures.h"
+#include "support/cards/screens/CardWidgetsTestFixture.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace CardRevealTiles_test {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/screens/CardWidgetsTestFixture.h"
 #include "cards/screens/ManaFilter.h"
 #include "cards/screens/RaceFilter.h"
 #include "cards/screens/UIRaceSelectForm.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/cards/screens/CardWidgetsTestFixture.h"
 #include "ui/tool/UITool.h"
 
 namespace CollectionFilters_test {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardsTestFixture.h"
 #include "cards/screens/DeckDetail.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetTypes.h"
@@ -16,6 +15,7 @@
 #include "engine/tween/TweenClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/cards/CardsTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

@@ -8,7 +8,7 @@
 #include "app/hooks/SocialHooks.h"
 #include "cards/screens/CardInDeck.h"
 #include "cards/screens/DeckAttackValue.h"
-#include "cards/screens/CardManagerTestFixture.h"
+#include "support/cards/screens/CardManagerTestFixture.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"

@@ -8,7 +8,6 @@
 
 #include "app/core/CallLog.h"
 #include "cards/model/DeckTools.h"
-#include "cards/screens/CardWidgetsTestFixture.h"
 #include "cards/screens/DeckEndTiles.h"
 #include "engine/math/Color32.h"
 #include "engine/objects/SceneObject.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "support/cards/screens/CardWidgetsTestFixture.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cards/screens/CardManagerTestFixture.h"
 #include "cards/screens/CardOfPlayer.h"
 #include "config/CardInfo.h"
 #include "engine/input/PointerData.h"
 #include "engine/runtime/Runtime.h"
+#include "support/cards/screens/CardManagerTestFixture.h"
 
 namespace MoveCardInfo_test {
 

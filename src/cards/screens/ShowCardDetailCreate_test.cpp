@@ -14,7 +14,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/ShopHooks.h"
 #include "cards/CardsSetup.h"
-#include "cards/screens/CardDetailTestFixture.h"
+#include "support/cards/screens/CardDetailTestFixture.h"
 #include "cards/screens/CardScreensLive.h"
 #include "config/GameDatas.h"
 #include "config/MiscGameData.h"

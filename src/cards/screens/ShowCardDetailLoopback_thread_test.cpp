@@ -11,7 +11,6 @@
 
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
-#include "cards/CardsTestFixture.h"
 #include "cards/screens/ShowCardDetail.h"
 #include "config/SrcFactory.h"
 #include "config/tables/CardDisplayTables.h"
@@ -23,6 +22,7 @@
 #include "protocol/cards/CardMessages.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"
+#include "support/cards/CardsTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardsTestFixture.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
@@ -14,6 +13,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "net/Message.h"
+#include "support/cards/CardsTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

@@ -7,7 +7,6 @@
 #include "app/core/GameCenter.h"
 #include "assets/loading/AssetManager.h"
 #include "assets/models/SkeletonModelMgr.h"
-#include "cards/screens/CardWidgetsTestFixture.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "config/SrcFactory.h"
 #include "config/tables/BattleTables.h"
@@ -19,6 +18,7 @@
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/cards/screens/CardWidgetsTestFixture.h"
 #include "ui/tool/UITool.h"
 
 namespace UICardCommonFormSkeleton_test {

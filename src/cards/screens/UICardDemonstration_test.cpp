@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cards/screens/CardManagerTestFixture.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "cards/screens/UIRecommendCardsTips.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Image.h"
+#include "support/cards/screens/CardManagerTestFixture.h"
 
 namespace UICardDemonstration_test {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "cards/screens/CardOfPlayer.h"
-#include "cards/screens/CardWidgetsTestFixture.h"
 #include "cards/screens/ManaFilter.h"
 #include "cards/screens/RaceFilter.h"
 #include "config/CardInfo.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/SampleGameData.h"
+#include "support/cards/screens/CardWidgetsTestFixture.h"
 #include "ui/tool/UITool.h"
 
 namespace UICardPieceForm_test {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/screens/CardDetailTestFixture.h"
 #include "config/Language_UIBean.h"
 #include "config/Language_UIContainer.h"
 #include "config/SrcFactory.h"
@@ -14,6 +13,7 @@
 #include "engine/objects/Transform.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/cards/screens/CardDetailTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"

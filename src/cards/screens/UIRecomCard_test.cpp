@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/screens/CardWidgetsTestFixture.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "cards/screens/UIRecommendCardsTips.h"
 #include "engine/objects/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/cards/screens/CardWidgetsTestFixture.h"
 #include "ui/tool/UITool.h"
 
 namespace UIRecomCard_test {

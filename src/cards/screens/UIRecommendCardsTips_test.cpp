@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/screens/CardWidgetsTestFixture.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/cards/screens/CardWidgetsTestFixture.h"
 #include "ui/tool/UITool.h"
 
 namespace UIRecommendCardsTips_test {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cards/screens/RecommendTestFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/cards/screens/RecommendTestFixture.h"
 
 namespace UIRecommendContent_test {
 

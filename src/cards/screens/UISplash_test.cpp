@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardsTestFixture.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
+#include "support/cards/CardsTestFixture.h"
 
 namespace UISplash_test {
 

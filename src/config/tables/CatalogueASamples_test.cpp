@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "config/DBtools.h"
-#include "config/GameDataTestFiles.h"
 #include "config/GameDatas.h"
 #include "config/SrcFactory.h"
 #include "support/TableFileWriter.h"
+#include "support/config/GameDataTestFiles.h"
 
 #if defined(CARDCLIENT_TABLEGEN) && defined(CARDCLIENT_DATAGEN)
 

@@ -10,8 +10,8 @@
 #include "engine/input/PointerRelay.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiTestSupport.h"
 #include "support/ScopedRuntime.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace engine {
 namespace UiInput_test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace Bounds_test {

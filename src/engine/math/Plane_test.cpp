@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/math/MathTestSupport.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace Plane_test {

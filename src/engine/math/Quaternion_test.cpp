@@ -5,8 +5,8 @@
 #include <cmath>
 #include <ostream>
 
-#include "engine/math/MathTestSupport.h"
 #include "engine/math/Mathf.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace Quaternion_test {

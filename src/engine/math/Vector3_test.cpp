@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "engine/math/MathTestSupport.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace Vector3_test {

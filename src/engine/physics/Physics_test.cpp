@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/math/MathTestSupport.h"
 #include "engine/objects/Layers.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/MeshCollider.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace Physics_test {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Device.h"
-#include "engine/math/MathTestSupport.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace RectUtility_test {

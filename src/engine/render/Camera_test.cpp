@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/device/Device.h"
-#include "engine/math/MathTestSupport.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace Camera_test {

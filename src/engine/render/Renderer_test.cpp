@@ -4,7 +4,6 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetTypes.h"
-#include "engine/math/MathTestSupport.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Shader.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/TemplateReader.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace Renderer_test {

@@ -3,8 +3,8 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Scenes.h"
 #include "engine/templates/SceneFiles.h"
-#include "engine/templates/TemplateFakes.h"
 #include "support/ScopedRuntime.h"
+#include "support/engine/templates/TemplateFakes.h"
 
 namespace engine {
 namespace SceneFiles_test {

@@ -1,4 +1,4 @@
-#include "engine/templates/TemplateFakes.h"
+#include "support/engine/templates/TemplateFakes.h"
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/runtime/TypeRegistry.h"

@@ -6,10 +6,10 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/templates/TemplateChecks.h"
-#include "engine/templates/TemplateFakes.h"
 #include "engine/templates/TemplateReader.h"
 #include "engine/templates/TemplateWriter.h"
 #include "support/ConsoleCapture.h"
+#include "support/engine/templates/TemplateFakes.h"
 
 namespace engine {
 namespace Template_test {

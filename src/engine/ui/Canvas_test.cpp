@@ -7,7 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gui.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace engine {
 namespace Canvas_test {

@@ -8,7 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace engine {
 namespace Dropdown_test {

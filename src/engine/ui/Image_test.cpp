@@ -7,7 +7,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace engine {
 namespace Image_test {

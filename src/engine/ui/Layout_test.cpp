@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/math/MathTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace engine {
 namespace Layout_test {

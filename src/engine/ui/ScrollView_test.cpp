@@ -7,7 +7,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace engine {
 namespace ScrollView_test {

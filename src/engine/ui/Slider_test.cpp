@@ -6,7 +6,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace engine {
 namespace Slider_test {

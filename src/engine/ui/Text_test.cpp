@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/TextUnits.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace engine {
 namespace Text_test {

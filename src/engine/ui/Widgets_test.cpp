@@ -12,7 +12,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateTypes.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/runtime/Errors.h"
-#include "foundation/FilesTestSupport.h"
 #include "foundation/kit/FileUtils.h"
-#include "foundation/kit/LogFileTestSupport.h"
+#include "support/foundation/FilesTestSupport.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace FileUtilsZip_test {
 

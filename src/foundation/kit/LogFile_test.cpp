@@ -15,9 +15,9 @@
 
 #include "engine/objects/SceneObject.h"
 #include "foundation/kit/EngineLogFile.h"
-#include "foundation/kit/LogFileTestSupport.h"
 #include "foundation/kit/TimedLock.h"
 #include "support/ConsoleCapture.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace LogFile_test {
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/kit/LogFileTestSupport.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace LogFile_thread_test {
 

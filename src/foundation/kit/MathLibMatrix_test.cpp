@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/math/MathTestSupport.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Errors.h"
 #include "foundation/kit/MathLib.h"
 #include "support/ScopedRuntime.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace MathLibMatrix_test {
 

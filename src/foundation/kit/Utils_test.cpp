@@ -6,10 +6,10 @@
 
 #include "engine/runtime/Errors.h"
 #include "foundation/kit/LogFile.h"
-#include "foundation/kit/LogFileTestSupport.h"
 #include "foundation/kit/RflxRegistry.h"
 #include "foundation/kit/UDebug.h"
 #include "support/ConsoleCapture.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace Utils_test {
 

@@ -12,7 +12,6 @@
 
 #include "app/hooks/GuildHooks.h"
 #include "engine/runtime/Runtime.h"
-#include "guild/screens/GuildBrowseTestFixture.h"
 #include "guild/screens/UISearchGuildForm.h"
 #include "net/MessageCatalogue.h"
 #include "protocol/Protocol.h"
@@ -22,6 +21,7 @@
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"
 #include "support/WaitBounds.h"
+#include "support/guild/screens/GuildBrowseTestFixture.h"
 
 namespace GuildBrowseLoopback_thread_test {
 

@@ -10,7 +10,6 @@
 
 #include "engine/objects/UiRect.h"
 #include "engine/ui/TextInput.h"
-#include "guild/screens/GuildHomeTestFixture.h"
 #include "guild/screens/UIFightNoticeItem.h"
 #include "guild/screens/UIGuildFightInfo.h"
 #include "guild/screens/UIGuildReplayInfo.h"
@@ -23,6 +22,7 @@
 #include "support/GuildPeer.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"
+#include "support/guild/screens/GuildHomeTestFixture.h"
 
 namespace GuildHomeLoopback_thread_test {
 

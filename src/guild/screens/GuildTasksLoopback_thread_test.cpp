@@ -15,7 +15,6 @@
 #include "app/player/Player.h"
 #include "guild/screens/UIGuildContributionPanel.h"
 #include "guild/screens/UIGuildWeekTaskRewardForm.h"
-#include "guild/screens/WeekTaskTestFixture.h"
 #include "net/MessageCatalogue.h"
 #include "protocol/Protocol.h"
 #include "protocol/guild/GuildMessages.h"
@@ -24,6 +23,7 @@
 #include "support/GuildPeer.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"
+#include "support/guild/screens/WeekTaskTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

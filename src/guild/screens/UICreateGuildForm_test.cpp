@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "guild/screens/ChoseGuildIcon.h"
-#include "guild/screens/GuildBrowseTestFixture.h"
+#include "support/guild/screens/GuildBrowseTestFixture.h"
 #include "guild/screens/GuildIcon.h"
 #include "net/hooks/SdkHook.h"
 #include "support/ProtocolTestSupport.h"
 #include "social/WordFilter.h"
-#include "social/screens/ChatLineTestRows.h"
+#include "support/social/screens/ChatLineTestRows.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

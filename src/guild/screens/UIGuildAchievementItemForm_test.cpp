@@ -4,8 +4,8 @@
 
 #include "config/tables/PlayerTables.h"
 #include "engine/runtime/Runtime.h"
-#include "guild/screens/GuildBrowseTestFixture.h"
 #include "protocol/guild/GuildRecords.h"
+#include "support/guild/screens/GuildBrowseTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

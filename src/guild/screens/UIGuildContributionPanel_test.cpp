@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "guild/screens/WeekTaskTestFixture.h"
 #include "protocol/guild/GuildReplyMessages.h"
+#include "support/guild/screens/WeekTaskTestFixture.h"
 #include "ui/framework/CustomResources.h"
 
 namespace UIGuildContributionPanel_test {

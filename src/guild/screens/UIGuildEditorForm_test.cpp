@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "guild/screens/GuildBrowseTestFixture.h"
 #include "guild/screens/UIGuildInfoForm.h"
 #include "protocol/guild/GuildRecords.h"
+#include "support/guild/screens/GuildBrowseTestFixture.h"
 
 namespace UIGuildEditorForm_test {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "guild/screens/GuildHomeTestFixture.h"
+#include "support/guild/screens/GuildHomeTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

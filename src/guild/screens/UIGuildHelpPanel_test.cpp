@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "guild/screens/WeekTaskTestFixture.h"
 #include "guild/screens/UIRoleDevotePanel.h"
+#include "support/guild/screens/WeekTaskTestFixture.h"
 
 namespace UIGuildHelpPanel_test {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "guild/screens/GuildHomeTestFixture.h"
 #include "guild/screens/UIPlayerHonorPanel.h"
+#include "support/guild/screens/GuildHomeTestFixture.h"
 #include "ui/framework/CustomResources.h"
 
 namespace UIGuildHonorPanel_test {

@@ -5,12 +5,12 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/GuildHooks.h"
 #include "engine/objects/UiRect.h"
-#include "guild/screens/GuildBrowseTestFixture.h"
 #include "guild/screens/UIGuildAchievementItemForm.h"
 #include "protocol/guild/GuildHandlers.h"
 #include "protocol/guild/GuildRecords.h"
 #include "protocol/guild/GuildReplyMessages.h"
 #include "support/ProtocolTestSupport.h"
+#include "support/guild/screens/GuildBrowseTestFixture.h"
 #include "ui/tool/UITool.h"
 
 namespace UIGuildInfoForm_test {

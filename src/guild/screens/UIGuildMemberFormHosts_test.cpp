@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/objects/SceneObject.h"
-#include "guild/screens/GuildHomeTestFixture.h"
 #include "guild/screens/UIGuildInfoForm.h"
 #include "guild/screens/UIGuildMemberForm.h"
 #include "guild/screens/UIGuildMemberItemForm.h"
+#include "support/guild/screens/GuildHomeTestFixture.h"
 
 namespace UIGuildMemberFormHosts_test {
 

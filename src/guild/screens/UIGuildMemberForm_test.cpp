@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/objects/UiRect.h"
-#include "guild/screens/GuildMemberTestFixture.h"
+#include "support/guild/screens/GuildMemberTestFixture.h"
 #include "ui/tool/UITool.h"
 
 namespace UIGuildMemberForm_test {

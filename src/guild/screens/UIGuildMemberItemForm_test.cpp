@@ -6,7 +6,7 @@
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/RuntimeConfig.h"
-#include "guild/screens/GuildMemberTestFixture.h"
+#include "support/guild/screens/GuildMemberTestFixture.h"
 
 namespace UIGuildMemberItemForm_test {
 

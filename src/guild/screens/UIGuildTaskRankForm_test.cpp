@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "guild/screens/WeekTaskTestFixture.h"
+#include "support/guild/screens/WeekTaskTestFixture.h"
 #include "ui/framework/CustomResources.h"
 
 namespace UIGuildTaskRankForm_test {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/player/Player.h"
-#include "guild/screens/WeekTaskTestFixture.h"
 #include "protocol/records/RewardRecords.h"
+#include "support/guild/screens/WeekTaskTestFixture.h"
 
 namespace UIGuildWeekTaskRewardForm_test {
 

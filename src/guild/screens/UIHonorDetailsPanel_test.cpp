@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "guild/screens/GuildBrowseTestFixture.h"
 #include "guild/screens/UIHonorDetailsItem.h"
+#include "support/guild/screens/GuildBrowseTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

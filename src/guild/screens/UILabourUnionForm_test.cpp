@@ -17,7 +17,7 @@
 #include "guild/screens/UIGuildReplayInfo.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Slider.h"
-#include "guild/screens/GuildHomeTestFixture.h"
+#include "support/guild/screens/GuildHomeTestFixture.h"
 #include "guild/screens/UIFightNoticeItem.h"
 #include "guild/screens/UIGuildFightInfo.h"
 #include "protocol/guild/GuildReplyMessages.h"

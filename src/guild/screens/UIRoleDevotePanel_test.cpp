@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "guild/screens/WeekTaskTestFixture.h"
 #include "guild/screens/UIGuildHelpPanel.h"
+#include "support/guild/screens/WeekTaskTestFixture.h"
 
 namespace UIRoleDevotePanel_test {
 

@@ -7,7 +7,7 @@
 
 #include "app/core/GameCenter.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/LobbyInCodeTestFixture.h"
+#include "support/app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "guild/GuildSetup.h"

@@ -8,10 +8,10 @@
 #include "app/hooks/GuildHooks.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/Runtime.h"
-#include "guild/screens/GuildBrowseTestFixture.h"
 #include "guild/screens/SearchGuildItem.h"
 #include "guild/screens/UIGuildInfoForm.h"
 #include "protocol/guild/GuildRecords.h"
+#include "support/guild/screens/GuildBrowseTestFixture.h"
 #include "ui/widgets/InfinityGridLayoutGroup.h"
 
 namespace UISearchGuildForm_test {

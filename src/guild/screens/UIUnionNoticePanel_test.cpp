@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "social/screens/ChatLineTestRows.h"
 #include "config/tables/TextTables.h"
-#include "guild/screens/GuildHomeTestFixture.h"
 #include "social/WordFilter.h"
+#include "support/guild/screens/GuildHomeTestFixture.h"
+#include "support/social/screens/ChatLineTestRows.h"
 
 namespace UIUnionNoticePanel_test {
 

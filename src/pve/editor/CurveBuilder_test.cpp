@@ -11,7 +11,7 @@
 
 #include "engine/console/ConsoleHub.h"
 #include "pve/editor/CampaignMapExport.h"
-#include "pve/editor/EditorTestFixture.h"
+#include "support/pve/editor/EditorTestFixture.h"
 
 namespace CurveBuilder_test {
 

@@ -11,8 +11,8 @@
 
 #include "config/tables/BattleTables.h"
 #include "engine/ui/Image.h"
-#include "pve/editor/EditorTestFixture.h"
 #include "support/TempFolder.h"
+#include "support/pve/editor/EditorTestFixture.h"
 
 namespace EditBattle_test {
 

@@ -12,9 +12,9 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
-#include "pve/PveTestFixture.h"
 #include "pve/editor/EditPveTournament.h"
 #include "pve/screens/PveTournament.h"
+#include "support/pve/PveTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

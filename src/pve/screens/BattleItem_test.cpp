@@ -8,7 +8,7 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/pve/PveRecords.h"
 #include "pve/screens/ViewTools.h"
-#include "pve/screens/WarMapTestFixture.h"
+#include "support/pve/screens/WarMapTestFixture.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace BattleItem_test {

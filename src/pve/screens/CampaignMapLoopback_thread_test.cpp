@@ -25,7 +25,7 @@
 #include "pve/screens/ScenePVE.h"
 #include "pve/screens/UIWorldMapScene.h"
 #include "pve/screens/ViewTools.h"
-#include "pve/screens/WarMapTestFixture.h"
+#include "support/pve/screens/WarMapTestFixture.h"
 #include "support/LocalGameServer.h"
 #include "ui/framework/UIManager.h"
 #include "support/WaitBounds.h"

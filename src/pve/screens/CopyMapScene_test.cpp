@@ -10,7 +10,7 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/pve/PveMessages.h"
 #include "pve/screens/ViewTools.h"
-#include "pve/screens/WarMapTestFixture.h"
+#include "support/pve/screens/WarMapTestFixture.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace CopyMapScene_test {

@@ -4,9 +4,9 @@
 
 #include "engine/input/InputDriver.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTestSupport.h"
 #include "pve/screens/MoveWorldMap.h"
-#include "pve/screens/WarMapTestFixture.h"
+#include "support/engine/ui/UiTestSupport.h"
+#include "support/pve/screens/WarMapTestFixture.h"
 
 namespace MoveWorldMap_test {
 

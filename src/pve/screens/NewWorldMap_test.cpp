@@ -13,8 +13,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestSupport.h"
-#include "pve/screens/WorldMapTestFixture.h"
+#include "support/engine/ui/UiTestSupport.h"
+#include "support/pve/screens/WorldMapTestFixture.h"
 
 namespace NewWorldMap_test {
 

@@ -12,7 +12,7 @@
 #include "pve/PveSetup.h"
 #include "pve/OceanStarSystem.h"
 #include "pve/screens/Purchase.h"
-#include "pvp/screens/TournamentTestFixture.h"
+#include "support/pvp/screens/TournamentTestFixture.h"
 #include "ui/tool/UITool.h"
 
 namespace Purchase_test {

@@ -15,7 +15,7 @@
 #include "config/DeckRecord.h"
 #include "app/lobby/GameMain.h"
 #include "app/lobby/LobbyNeighbours.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "config/tables/PveTables.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Material.h"
@@ -32,7 +32,7 @@
 #include "pve/screens/PveTournament.h"
 #include "pve/screens/Purchase.h"
 #include "pvp/screens/TourIcon.h"
-#include "pvp/screens/TournamentTestFixture.h"
+#include "support/pvp/screens/TournamentTestFixture.h"
 #include "ui/tool/UITool.h"
 #include "support/NetHookDoubles.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.h"
-#include "pve/screens/PveSceneTestFixture.h"
+#include "support/pve/screens/PveSceneTestFixture.h"
 
 namespace ScenePVE_test {
 

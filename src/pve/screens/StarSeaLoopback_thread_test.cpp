@@ -25,7 +25,7 @@
 #include "pve/PveSetup.h"
 #include "pve/screens/PveTournament.h"
 #include "pve/screens/Purchase.h"
-#include "pvp/screens/TournamentTestFixture.h"
+#include "support/pvp/screens/TournamentTestFixture.h"
 #include "support/FamilyScriptClasses.h"
 #include "support/LocalGameServer.h"
 #include "support/WaitBounds.h"

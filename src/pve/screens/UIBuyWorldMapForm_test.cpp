@@ -14,8 +14,8 @@
 #include "net/hooks/LoadingTipHook.h"
 #include "protocol/pve/PveMessages.h"
 #include "pve/screens/UIBuyWorldMapForm.h"
-#include "pve/screens/WorldMapTestFixture.h"
 #include "shop/stores/ShopSystem.h"
+#include "support/pve/screens/WorldMapTestFixture.h"
 
 namespace UIBuyWorldMapForm_test {
 

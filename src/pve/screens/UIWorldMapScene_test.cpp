@@ -18,7 +18,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "pve/screens/CopyMapScene.h"
-#include "pve/screens/PveSceneTestFixture.h"
+#include "support/pve/screens/PveSceneTestFixture.h"
 #include "pve/screens/ViewTools.h"
 #include "ui/lang/LanguageTool.h"
 #include "support/hooks/RecordingCardHooks.h"

@@ -21,7 +21,7 @@
 #include "protocol/pve/PveMessages.h"
 #include "pve/screens/CopyMapScene.h"
 #include "pve/screens/ViewTools.h"
-#include "pve/screens/WarMapTestFixture.h"
+#include "support/pve/screens/WarMapTestFixture.h"
 #include "support/hooks/RecordingPveHooks.h"
 #include "ui/lang/LanguageTool.h"
 

@@ -15,7 +15,7 @@
 #include "protocol/task/TaskMessages.h"
 #include "protocol/vitality/VitalityMessages.h"
 #include "pve/screens/ViewTools.h"
-#include "pve/screens/WarMapTestFixture.h"
+#include "support/pve/screens/WarMapTestFixture.h"
 #include "support/hooks/RecordingCardUiHooks.h"
 #include "ui/lang/LanguageTool.h"
 #include "support/hooks/RecordingTaskHooks.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "pve/screens/ViewTools.h"
 #include "pve/screens/WarMapDrag.h"
-#include "pve/screens/WarMapTestFixture.h"
+#include "support/pve/screens/WarMapTestFixture.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace WarMap_test {

@@ -9,7 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "protocol/player/PlayerMessages.h"
 #include "pvp/hall_of_fame/BookItemForm.h"
-#include "pvp/hall_of_fame/BookTestFixture.h"
+#include "support/pvp/hall_of_fame/BookTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

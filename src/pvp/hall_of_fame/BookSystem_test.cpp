@@ -8,7 +8,7 @@
 #include "net/hooks/BookHook.h"
 #include "protocol/book/BookMessages.h"
 #include "protocol/records/BookRecords.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 
 namespace BookSystem_test {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "pvp/hall_of_fame/BookItemForm.h"
 #include "pvp/hall_of_fame/BookPageForm.h"
-#include "pvp/hall_of_fame/BookTestFixture.h"
+#include "support/pvp/hall_of_fame/BookTestFixture.h"
 
 namespace UIHistoryBookForm_test {
 

@@ -11,7 +11,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/ui/Selectable.h"
 #include "protocol/match/MatchMessages.h"
-#include "pvp/ladder/WorldFormTestFixture.h"
+#include "support/pvp/ladder/WorldFormTestFixture.h"
 #include "ui/tool/UITool.h"
 
 namespace UIPVPWorldFormMatch_test {

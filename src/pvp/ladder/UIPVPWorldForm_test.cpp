@@ -8,8 +8,8 @@
 #include "engine/ui/Selectable.h"
 #include "pvp/ladder/PvpRewardItem.h"
 #include "pvp/ladder/UIPVPChampionRecordForm.h"
-#include "pvp/ladder/WorldFormTestFixture.h"
 #include "pvp/screens/RankListControl.h"
+#include "support/pvp/ladder/WorldFormTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

@@ -21,7 +21,7 @@
 #include "protocol/guild/GuildMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/records/PlayerRecords.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 #include "pvp/RankListSystem.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pvp/magic_box/BoxDeckTestFixture.h"
+#include "support/pvp/magic_box/BoxDeckTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/core/GameCenter.h"
 #include "app/core/StoredPrefs.h"

@@ -12,7 +12,7 @@
 #include "engine/console/ConsoleHub.h"
 #include "foundation/FLogger.h"
 #include "support/ConsoleCapture.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace BoxDeckModel_test {

@@ -12,7 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "pvp/magic_box/BoxDeckTestFixture.h"
+#include "support/pvp/magic_box/BoxDeckTestFixture.h"
 
 namespace BoxDeckbdPointer_test {
 

@@ -9,7 +9,7 @@
 #include "app/player/Player.h"
 #include "engine/tween/TweenComponent.h"
 #include "net/hooks/MagicBoxHook.h"
-#include "pvp/magic_box/BoxDeckTestFixture.h"
+#include "support/pvp/magic_box/BoxDeckTestFixture.h"
 
 namespace BoxDeckbd_test {
 

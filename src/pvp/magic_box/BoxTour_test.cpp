@@ -27,7 +27,7 @@
 #include "protocol/records/RewardRecords.h"
 #include "pvp/MagicBoxPVPSystem.h"
 #include "pvp/magic_box/BoxDeckbd.h"
-#include "pvp/screens/TournamentTestFixture.h"
+#include "support/pvp/screens/TournamentTestFixture.h"
 
 namespace BoxTour_test {
 

@@ -9,9 +9,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Particles.h"
 #include "engine/ui/Selectable.h"
-#include "pvp/screens/TournamentTestFixture.h"
 #include "support/ScopedRuntime.h"
-#include "ui/dialogs/MessageBoxTestSupport.h"
+#include "support/pvp/screens/TournamentTestFixture.h"
+#include "support/ui/dialogs/MessageBoxTestSupport.h"
 
 namespace GetCard_test {
 

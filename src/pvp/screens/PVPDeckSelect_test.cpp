@@ -14,10 +14,10 @@
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "pvp/PvpTestFixture.h"
 #include "pvp/screens/PvpControl.h"
 #include "pvp/screens/PvpDeck.h"
-#include "ui/dialogs/MessageBoxTestSupport.h"
+#include "support/pvp/PvpTestFixture.h"
+#include "support/ui/dialogs/MessageBoxTestSupport.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

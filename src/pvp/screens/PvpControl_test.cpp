@@ -30,11 +30,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "protocol/match/MatchMessages.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 #include "pvp/WeekPVPSystem.h"
 #include "pvp/screens/PvpDeck.h"
 #include "pvp/screens/weekTour.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 
 namespace PvpControl_test {
 

@@ -12,9 +12,9 @@
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "pvp/PvpTestFixture.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
+#include "support/pvp/PvpTestFixture.h"
+#include "support/ui/UiTestFixtures.h"
 
 namespace PvpResult_test {
 

@@ -25,7 +25,7 @@
 #include "protocol/guild/GuildRecords.h"
 #include "protocol/rank/RankMessages.h"
 #include "protocol/records/PlayerRecords.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 #include "pvp/ladder/UIRankInfo.h"
 #include "ui/widgets/InfinityGridLayoutGroup.h"
 #include "support/hooks/RecordingGuildHooks.h"

@@ -22,7 +22,7 @@
 #include "protocol/match/MatchMessages.h"
 #include "net/older/OlderLinkRecords.h"
 #include "pvp/screens/RankTourItem.h"
-#include "pvp/screens/TournamentTestFixture.h"
+#include "support/pvp/screens/TournamentTestFixture.h"
 #include "ui/tool/UITool.h"
 
 namespace SceneTournament_test {

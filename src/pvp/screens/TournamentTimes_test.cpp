@@ -8,7 +8,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/RuntimeConfig.h"
 #include "engine/runtime/WallClock.h"
-#include "pvp/screens/TournamentTestFixture.h"
+#include "support/pvp/screens/TournamentTestFixture.h"
 
 namespace TournamentTimes_test {
 

@@ -8,7 +8,7 @@
 
 #include "app/core/GameMainSystem.h"
 #include "app/player/PlayerDataInfo.h"
-#include "pvp/screens/WeekTourTestFixture.h"
+#include "support/pvp/screens/WeekTourTestFixture.h"
 
 namespace weekTourTips_test {
 

@@ -15,7 +15,7 @@
 #include "protocol/match/MatchMessages.h"
 #include "net/older/OlderLinkRecords.h"
 #include "pvp/screens/RankTourItem.h"
-#include "pvp/screens/WeekTourTestFixture.h"
+#include "support/pvp/screens/WeekTourTestFixture.h"
 
 namespace weekTour_test {
 

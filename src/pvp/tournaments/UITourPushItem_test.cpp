@@ -19,7 +19,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FieldJson.h"
 #include "foundation/UIEventDefine.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 #include "ui/widgets/UISwitchToggleForm.h"

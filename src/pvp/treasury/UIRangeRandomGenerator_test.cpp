@@ -10,7 +10,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Runtime.h"
-#include "pvp/PvpTestFixture.h"
+#include "support/pvp/PvpTestFixture.h"
 #include "ui/framework/CustomResources.h"
 
 namespace UIRangeRandomGenerator_test {

@@ -21,13 +21,13 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/jinku/JinkuMessages.h"
 #include "protocol/match/MatchMessages.h"
-#include "pvp/PvpTestFixture.h"
 #include "pvp/TreasuryPVPSystem.h"
 #include "pvp/treasury/TreasuryFormParts.h"
 #include "pvp/treasury/UIRangeRandomGenerator.h"
+#include "support/pvp/PvpTestFixture.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/anim/UITextChangeValue.h"
 #include "ui/framework/UIManager.h"
-#include "ui/UiTestFixtures.h"
 #include "ui/tool/UITool.h"
 
 namespace UITreasuryForm_test {

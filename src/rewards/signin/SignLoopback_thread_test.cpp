@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppLinkTestFixture.h"
+#include "support/app/AppLinkTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "config/SrcFactory.h"
 #include "engine/ui/Selectable.h"
@@ -24,11 +24,11 @@
 #include "rewards/signin/UISignInOfBoonForm.h"
 #include "rewards/signin/UISignItemForm.h"
 #include "rewards/welfare/UIBoonForm.h"
-#include "rewards/welfare/WelfareTestSupport.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/rewards/welfare/WelfareTestSupport.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "support/ProtocolTestSupport.h"
 #include "protocol/signin/SigninHandlers.h"
-#include "rewards/signin/SignTestSupport.h"
+#include "support/rewards/signin/SignTestSupport.h"
 #include "support/LocalGameServer.h"
 #include "support/WaitBounds.h"
 

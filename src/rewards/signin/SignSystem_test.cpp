@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "support/ProtocolTestSupport.h"
 #include "protocol/signin/SigninHandlers.h"
 #include "rewards/RewardsSetup.h"
-#include "rewards/signin/SignTestSupport.h"
+#include "support/rewards/signin/SignTestSupport.h"
 
 namespace SignSystem_test {
 

@@ -9,13 +9,13 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "rewards/signin/SignTestSupport.h"
 #include "rewards/signin/UISignItemForm.h"
+#include "support/app/lobby/LobbyInCodeTestFixture.h"
+#include "support/rewards/signin/SignTestSupport.h"
 #include "ui/framework/CustomResources.h"
 
 namespace UISignControlForm_test {

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
-#include "rewards/signin/SignTestSupport.h"
+#include "support/rewards/signin/SignTestSupport.h"
 #include "rewards/signin/UISignItemForm.h"
 #include "rewards/signin/UISignSelectForm.h"
 #include "rewards/signin/UISignWeekRewardForm.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ui/Selectable.h"
-#include "rewards/signin/SignTestSupport.h"
 #include "rewards/signin/UISignSelectItem.h"
+#include "support/rewards/signin/SignTestSupport.h"
 
 namespace UISignSelectForm_test {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/player/Player.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
@@ -30,7 +30,7 @@
 #include "rewards/RewardsSetup.h"
 #include "rewards/welfare/IntegralSystem.h"
 #include "rewards/welfare/UIBlessCardItem.h"
-#include "rewards/welfare/WelfareTestSupport.h"
+#include "support/rewards/welfare/WelfareTestSupport.h"
 #include "ui/framework/UIManagerSystem.h"
 #include "support/hooks/RecordingCardUiHooks.h"
 

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "app/core/GameCenter.h"
-#include "app/lobby/LobbyInCodeTestFixture.h"
-#include "app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -18,6 +16,8 @@
 #include "rewards/RewardsSetup.h"
 #include "rewards/tasks/TaskControl.h"
 #include "rewards/tasks/TaskSystem.h"
+#include "support/app/lobby/LobbyInCodeTestFixture.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "ui/framework/UIManagerSystem.h"
 
 namespace TaskBoxes_test {

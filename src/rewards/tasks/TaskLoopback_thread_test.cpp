@@ -9,11 +9,11 @@
 #include <memory>
 #include <thread>
 
-#include "app/AppLinkTestFixture.h"
+#include "support/app/AppLinkTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TaskHooks.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
 #include "engine/ui/Selectable.h"
 #include "net/hooks/LoadingTipHook.h"
@@ -24,8 +24,8 @@
 #include "rewards/tasks/TaskControl.h"
 #include "rewards/tasks/TaskDetail.h"
 #include "rewards/tasks/TaskSystem.h"
-#include "rewards/tasks/TaskTestSupport.h"
-#include "rewards/welfare/WelfareTestSupport.h"
+#include "support/rewards/tasks/TaskTestSupport.h"
+#include "support/rewards/welfare/WelfareTestSupport.h"
 #include "support/LocalGameServer.h"
 #include "support/NetHookDoubles.h"
 #include "support/WaitBounds.h"

@@ -1,5 +1,5 @@
 #include "rewards/tasks/TaskSystem.h"
-#include "rewards/tasks/TaskTestSupport.h"
+#include "support/rewards/tasks/TaskTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/CardHooks.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerRulesHooks.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "foundation/EventManager.h"
@@ -23,7 +23,7 @@
 #include "support/ProtocolTestSupport.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/RewardsServices.h"
-#include "rewards/welfare/WelfareTestSupport.h"
+#include "support/rewards/welfare/WelfareTestSupport.h"
 #include "support/hooks/RecordingCardHooks.h"
 
 namespace IntegralSystem_test {

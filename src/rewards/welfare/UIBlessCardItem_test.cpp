@@ -11,10 +11,10 @@
 #include "app/core/GameMainSystem.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/CardHooks.h"
-#include "app/lobby/LobbyInCodeTestFixture.h"
+#include "support/app/lobby/LobbyInCodeTestFixture.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
@@ -24,7 +24,7 @@
 #include "rewards/RewardsServices.h"
 #include "support/RecordingRewardsServices.h"
 #include "rewards/RewardsSetup.h"
-#include "rewards/welfare/WelfareTestSupport.h"
+#include "support/rewards/welfare/WelfareTestSupport.h"
 #include "support/hooks/RecordingCardHooks.h"
 
 namespace UIBlessCardItem_test {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/lobby/GameMain.h"
-#include "app/lobby/LobbyInCodeTestFixture.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -17,11 +16,12 @@
 #include "net/older/MsgType.h"
 #include "net/older/Network.h"
 #include "rewards/RewardsServices.h"
-#include "rewards/signin/SignTestSupport.h"
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/UIIntegrationForm.h"
 #include "shop/packs/CardPackAni.h"
 #include "shop/stores/GiftSystem.h"
+#include "support/app/lobby/LobbyInCodeTestFixture.h"
+#include "support/rewards/signin/SignTestSupport.h"
 #include "ui/framework/UIManagerSystem.h"
 
 namespace UIBoonForm_test {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/core/GameMainSystem.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/PlayerRulesHooks.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "engine/math/Color.h"
@@ -32,7 +32,7 @@
 #include "rewards/RewardsServices.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
 #include "rewards/welfare/IntegralSystem.h"
-#include "rewards/welfare/WelfareTestSupport.h"
+#include "support/rewards/welfare/WelfareTestSupport.h"
 
 namespace UIIntegrationForm_test {
 

@@ -15,11 +15,11 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/gift/GiftMessages.h"
 #include "rewards/RewardsServices.h"
-#include "rewards/signin/SignTestSupport.h"
 #include "rewards/welfare/BuffSystem.h"
 #include "rewards/welfare/UIWeekCardOfBoonForm.h"
 #include "shop/stores/GiftSystem.h"
 #include "support/hooks/RecordingShopHooks.h"
+#include "support/rewards/signin/SignTestSupport.h"
 
 namespace UIMonthCardOfBoonForm_test {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerRulesHooks.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"

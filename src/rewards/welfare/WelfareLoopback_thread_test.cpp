@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/GameCenter.h"
 #include "app/hooks/CardHooks.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
 #include "app/player/PlayerRulesHooks.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "config/DBtools.h"
 #include "config/SrcFactory.h"
 #include "net/Networker.h"
@@ -34,7 +34,7 @@
 #include "rewards/welfare/IntegralSystem.h"
 #include "rewards/welfare/UIBlessCardItem.h"
 #include "rewards/welfare/UIIntegrationForm.h"
-#include "rewards/welfare/WelfareTestSupport.h"
+#include "support/rewards/welfare/WelfareTestSupport.h"
 #include "support/LocalGameServer.h"
 #include "support/WaitBounds.h"
 #include "support/hooks/RecordingCardHooks.h"

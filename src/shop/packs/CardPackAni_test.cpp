@@ -21,7 +21,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "shop/packs/CardInPack.h"
-#include "shop/packs/PackOpeningTestSupport.h"
+#include "support/shop/packs/PackOpeningTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "ui/framework/CustomResources.h"
 #include "support/hooks/RecordingTutorialHooks.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/core/CallLog.h"
-#include "shop/ShopScreensTestSupport.h"
 #include "shop/packs/PackSortFunc.h"
 #include "shop/stores/ShopControl.h"
+#include "support/shop/ShopScreensTestSupport.h"
 
 namespace CardPackPurchase_test {
 

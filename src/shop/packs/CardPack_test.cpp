@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Renderer.h"
@@ -14,7 +14,7 @@
 #include "ui/framework/CustomResources.h"
 #include "engine/objects/UiRect.h"
 #include "engine/ui/Selectable.h"
-#include "shop/ShopScreensTestSupport.h"
+#include "support/shop/ShopScreensTestSupport.h"
 #include "shop/packs/PackShop.h"
 #include "shop/packs/PackSortFunc.h"
 #include "shop/stores/ShopControl.h"

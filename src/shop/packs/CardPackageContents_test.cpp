@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/core/CallLog.h"
-#include "cards/CardsTestFixture.h"
 #include "config/GameDatas.h"
 #include "shop/packs/CardPackageDetailShow.h"
-#include "shop/packs/PackDetailTestSupport.h"
+#include "support/cards/CardsTestFixture.h"
+#include "support/shop/packs/PackDetailTestSupport.h"
 #include "ui/widgets/InfinityGridLayoutGroup.h"
 
 namespace CardPackageContents_test {

@@ -7,7 +7,7 @@
 
 #include "app/core/CallLog.h"
 #include "app/hooks/AppHook.h"
-#include "shop/packs/PackDetailTestSupport.h"
+#include "support/shop/packs/PackDetailTestSupport.h"
 #include "ui/tool/UITool.h"
 
 namespace CardPackageDetailShow_test {

@@ -13,8 +13,8 @@
 #include "app/hooks/ShopHooks.h"
 #include "app/player/PlayerSaveData.h"
 #include "net/hooks/CardPackHook.h"
-#include "shop/ShopTestSupport.h"
 #include "shop/packs/CardPackConfigRules.h"
+#include "support/shop/ShopTestSupport.h"
 
 namespace CardPackageSystem_test {
 

@@ -19,13 +19,13 @@
 #include "net/MessageCatalogue.h"
 #include "protocol/Protocol.h"
 #include "protocol/cardpack/CardPackMessages.h"
-#include "shop/ShopScriptedLoopback.h"
 #include "shop/packs/CardPack.h"
 #include "shop/packs/CardPackPurchase.h"
-#include "shop/packs/PackOpeningTestSupport.h"
 #include "shop/packs/PackShop.h"
 #include "support/FamilyScriptClasses.h"
 #include "support/LocalGameServer.h"
+#include "support/shop/ShopScriptedLoopback.h"
+#include "support/shop/packs/PackOpeningTestSupport.h"
 
 namespace PackOpeningLoopback_thread_test {
 

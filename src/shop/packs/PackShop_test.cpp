@@ -11,10 +11,10 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "net/hooks/PackShopHook.h"
-#include "shop/ShopScreensTestSupport.h"
 #include "shop/packs/CardPack.h"
 #include "shop/recharge/PackDetailShow.h"
 #include "shop/stores/ShopControl.h"
+#include "support/shop/ShopScreensTestSupport.h"
 
 namespace PackShop_test {
 

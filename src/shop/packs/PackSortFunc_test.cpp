@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/player/PlayerTestTables.h"
-#include "shop/ShopScreensTestSupport.h"
+#include "support/app/player/PlayerTestTables.h"
+#include "support/shop/ShopScreensTestSupport.h"
 
 namespace PackSortFunc_test {
 

@@ -14,8 +14,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "net/Network.h"
-#include "shop/ShopScreensTestSupport.h"
 #include "shop/stores/ShopControl.h"
+#include "support/shop/ShopScreensTestSupport.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"
 

@@ -11,7 +11,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "net/hooks/BlessHook.h"
-#include "shop/ShopTestSupport.h"
+#include "support/shop/ShopTestSupport.h"
 
 namespace BlessSystem_test {
 

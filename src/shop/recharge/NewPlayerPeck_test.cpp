@@ -12,8 +12,8 @@
 #include "protocol/recharge/RechargeMessages.h"
 #include "rewards/RewardsSetup.h"
 #include "rewards/signin/UISignWeekRewardForm.h"
-#include "shop/recharge/RechargeTestSupport.h"
 #include "shop/stores/ShopControl.h"
+#include "support/shop/recharge/RechargeTestSupport.h"
 #include "ui/lang/LanguageChange.h"
 
 namespace NewPlayerPeck_test {

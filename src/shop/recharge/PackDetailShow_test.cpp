@@ -18,8 +18,8 @@
 #include "foundation/UIEventDefine.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "shop/recharge/PayShop.h"
-#include "shop/recharge/RechargeTestSupport.h"
 #include "shop/stores/ShopControl.h"
+#include "support/shop/recharge/RechargeTestSupport.h"
 #include "ui/framework/UIManagerSystem.h"
 #include "ui/tool/UITool.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/player/PlayerTestTables.h"
 #include "foundation/TimeUtils.h"
-#include "shop/recharge/RechargeTestSupport.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/app/player/PlayerTestTables.h"
+#include "support/shop/recharge/RechargeTestSupport.h"
 
 namespace PayItem_test {
 

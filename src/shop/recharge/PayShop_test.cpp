@@ -12,8 +12,8 @@
 #include "engine/objects/Transform.h"
 #include "protocol/recharge/RechargeMessages.h"
 #include "shop/recharge/PackDetailShow.h"
-#include "shop/recharge/RechargeTestSupport.h"
 #include "shop/stores/ShopControl.h"
+#include "support/shop/recharge/RechargeTestSupport.h"
 
 namespace PayShop_test {
 

@@ -19,12 +19,12 @@
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
-#include "shop/ShopLoopbackSupport.h"
 #include "shop/recharge/PayShop.h"
-#include "shop/recharge/RechargeTestSupport.h"
 #include "shop/stores/ShopControl.h"
 #include "support/FakePlatformStore.h"
 #include "support/LocalGameServer.h"
+#include "support/shop/ShopLoopbackSupport.h"
+#include "support/shop/recharge/RechargeTestSupport.h"
 
 namespace RechargeLoopback_thread_test {
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "ui/dialogs/MessageBoxTestSupport.h"
 #include "foundation/FLogger.h"
+#include "support/ui/dialogs/MessageBoxTestSupport.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/hooks/RewardPopupHooks.h"
 

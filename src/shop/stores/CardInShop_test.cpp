@@ -11,7 +11,7 @@
 #include "app/hooks/CardHooks.h"
 #include "cards/screens/UICardCommonForm.h"
 #include "engine/objects/SceneObject.h"
-#include "shop/stores/CardStoreTestSupport.h"
+#include "support/shop/stores/CardStoreTestSupport.h"
 #include "ui/tool/UITool.h"
 #include "support/hooks/RecordingCardHooks.h"
 

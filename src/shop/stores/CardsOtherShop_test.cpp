@@ -12,7 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Selectable.h"
 #include "protocol/shop/ShopMessages.h"
-#include "shop/stores/CardStoreTestSupport.h"
+#include "support/shop/stores/CardStoreTestSupport.h"
 #include "ui/tool/UITool.h"
 
 namespace CardsOtherShop_test {

@@ -10,7 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "foundation/TimeUtils.h"
 #include "protocol/shop/ShopMessages.h"
-#include "shop/stores/CardStoreTestSupport.h"
+#include "support/shop/stores/CardStoreTestSupport.h"
 
 namespace CardsShop_test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shop/ShopTestSupport.h"
+#include "support/shop/ShopTestSupport.h"
 
 namespace CurrencyUtil_test {
 

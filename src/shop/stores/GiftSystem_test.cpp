@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "net/hooks/GiftHook.h"
-#include "shop/ShopTestSupport.h"
+#include "support/shop/ShopTestSupport.h"
 
 namespace GiftSystem_test {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/core/CallLog.h"
-#include "cards/CardsTestFixture.h"
 #include "config/tables/CardDisplayTables.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -15,10 +14,11 @@
 #include "foundation/FLogger.h"
 #include "foundation/ServerClock.h"
 #include "protocol/shop/ShopMessages.h"
-#include "shop/ShopScreensTestSupport.h"
 #include "shop/stores/GiftShopItem.h"
 #include "shop/stores/ShopControl.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/cards/CardsTestFixture.h"
+#include "support/shop/ShopScreensTestSupport.h"
 #include "ui/tool/UITool.h"
 
 namespace GiftsShop_test {

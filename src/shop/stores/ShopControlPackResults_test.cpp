@@ -9,16 +9,16 @@
 #include "app/core/ClientSetting.h"
 #include "app/core/StoredPrefs.h"
 #include "app/player/PlayerRulesHooks.h"
-#include "cards/CardsTestFixture.h"
 #include "cards/screens/UIRecommendCardsTips.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "shop/packs/CardPackPurchase.h"
-#include "shop/packs/PackOpeningTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/cards/CardsTestFixture.h"
+#include "support/shop/packs/PackOpeningTestSupport.h"
 #include "ui/tool/UITool.h"
 
 namespace ShopControlPackResults_test {

@@ -14,7 +14,7 @@
 #include "app/hooks/PveHooks.h"
 #include "app/hooks/SdkHooks.h"
 #include "app/player/PlayerRulesHooks.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "cards/screens/CardDetailShow.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
@@ -31,7 +31,7 @@
 #include "ui/hooks/AssetLoader.h"
 #include "foundation/proto/DateTime.pb.h"
 #include "protocol/records/RewardRecords.h"
-#include "shop/ShopScreensTestSupport.h"
+#include "support/shop/ShopScreensTestSupport.h"
 #include "support/hooks/RecordingPveHooks.h"
 
 namespace ShopControl_test {

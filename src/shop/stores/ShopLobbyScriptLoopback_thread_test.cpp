@@ -13,9 +13,9 @@
 #include "config/SrcFactory.h"
 #include "engine/objects/SceneObject.h"
 #include "protocol/cardpack/CardPackMessages.h"
-#include "shop/ShopScriptedLoopback.h"
 #include "shop/recharge/PayItem.h"
 #include "shop/recharge/PayShop.h"
+#include "support/shop/ShopScriptedLoopback.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace ShopLobbyScriptLoopback_thread_test {

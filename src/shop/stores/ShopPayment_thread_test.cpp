@@ -22,10 +22,10 @@
 #include "net/MessageCatalogue.h"
 #include "net/Networker.h"
 #include "protocol/Protocol.h"
-#include "shop/ShopLoopbackSupport.h"
-#include "shop/ShopTestSupport.h"
 #include "support/FakePlatformStore.h"
 #include "support/LocalGameServer.h"
+#include "support/shop/ShopLoopbackSupport.h"
+#include "support/shop/ShopTestSupport.h"
 
 namespace ShopPayment_thread_test {
 

@@ -11,19 +11,19 @@
 #include "app/hooks/AppHook.h"
 #include "app/hooks/TutorialHooks.h"
 #include "app/player/PlayerRulesHooks.h"
-#include "app/player/PlayerTestTables.h"
-#include "cards/CardsTestFixture.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/ServerClock.h"
 #include "protocol/cardpack/CardPackMessages.h"
 #include "protocol/shop/ShopMessages.h"
-#include "shop/ShopScriptedLoopback.h"
 #include "shop/packs/CardPackageDetailShow.h"
 #include "shop/stores/GiftShopItem.h"
 #include "shop/stores/GiftsShop.h"
 #include "support/RecordingPlayerRules.h"
+#include "support/app/player/PlayerTestTables.h"
+#include "support/cards/CardsTestFixture.h"
+#include "support/shop/ShopScriptedLoopback.h"
 
 namespace ShopStoresLoopback_thread_test {
 

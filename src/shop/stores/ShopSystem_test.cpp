@@ -10,9 +10,9 @@
 
 #include "engine/objects/SceneObject.h"
 #include "net/hooks/ShopHook.h"
-#include "shop/ShopTestSupport.h"
 #include "shop/stores/CardsShop.h"
-#include "ui/UiTestFixtures.h"
+#include "support/shop/ShopTestSupport.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace ShopSystem_test {

@@ -7,9 +7,9 @@
 
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "shop/ShopScreensTestSupport.h"
 #include "shop/stores/ShopControl.h"
 #include "shop/stores/UIGiftCardItem.h"
+#include "support/shop/ShopScreensTestSupport.h"
 
 namespace UIGetFragmentForm_test {
 

@@ -10,10 +10,10 @@
 
 #include "app/core/ClientSetting.h"
 #include "app/lobby/GameMain.h"
-#include "app/lobby/LobbyTestFixture.h"
+#include "support/app/lobby/LobbyTestFixture.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"

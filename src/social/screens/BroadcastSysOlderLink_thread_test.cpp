@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/hooks/AppHook.h"
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/core/ClientSetting.h"
@@ -22,7 +22,7 @@
 #include "net/older/Network.h"
 #include "net/older/OlderCodec.h"
 #include "social/SocialSetup.h"
-#include "social/screens/NoticeTestSupport.h"
+#include "support/social/screens/NoticeTestSupport.h"
 #include "support/OlderLinkPeer.h"
 #include "support/RecordingLobbyNeighbours.h"
 #include "support/WaitBounds.h"

@@ -16,7 +16,7 @@
 #include "app/lobby/LobbyNeighbours.h"
 #include "app/player/Player.h"
 #include "app/player/PlayerDataInfo.h"
-#include "app/player/PlayerTestTables.h"
+#include "support/app/player/PlayerTestTables.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
 #include "engine/objects/SceneObject.h"
@@ -29,12 +29,12 @@
 #include "social/LampMessagelSystem.h"
 #include "social/SocialSetup.h"
 #include "social/SocialServices.h"
-#include "social/screens/NoticeTestSupport.h"
+#include "support/social/screens/NoticeTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "support/NetHookDoubles.h"
 #include "support/RecordingLobbyNeighbours.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 
 namespace BroadcastSys_test {
 

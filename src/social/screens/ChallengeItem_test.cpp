@@ -4,7 +4,7 @@
 
 #include "app/profile/PlayerCheck.h"
 #include "ui/lang/LanguageTool.h"
-#include "social/screens/SocialScreensTestFixture.h"
+#include "support/social/screens/SocialScreensTestFixture.h"
 #include "social/screens/UIPlayerCheckForm.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/tool/UITool.h"

@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "social/screens/ChatLineTestRows.h"
-#include "app/AppTestFixture.h"
+#include "support/social/screens/ChatLineTestRows.h"
+#include "support/app/AppTestFixture.h"
 #include "config/SrcFactory.h"
 #include "config/tables/PlayerTables.h"
 #include "config/tables/TextTables.h"
@@ -15,7 +15,7 @@
 #include "social/SocialSetup.h"
 #include "social/WordFilter.h"
 #include "ui/widgets/UISpriteAnimation.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"

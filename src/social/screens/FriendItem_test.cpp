@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/profile/PlayerCheck.h"
-#include "social/screens/SocialScreensTestFixture.h"
 #include "social/screens/UIPlayerCheckForm.h"
 #include "social/screens/UISearchPlayerForm.h"
+#include "support/social/screens/SocialScreensTestFixture.h"
 #include "ui/framework/CustomResources.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tool/UITool.h"

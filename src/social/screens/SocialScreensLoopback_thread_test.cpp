@@ -9,10 +9,10 @@
 
 #include "net/MessageCatalogue.h"
 #include "protocol/Protocol.h"
-#include "social/screens/SocialScreensTestFixture.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackLink.h"
 #include "support/SocialPeer.h"
+#include "support/social/screens/SocialScreensTestFixture.h"
 #include "ui/dialogs/MessageBoxTime.h"
 
 namespace SocialScreensLoopback_thread_test {

@@ -13,7 +13,7 @@
 #include "engine/runtime/App.h"
 #include "engine/ui/Selectable.h"
 #include "social/screens/BroadcastSys.h"
-#include "social/screens/MailFormTestFixture.h"
+#include "support/social/screens/MailFormTestFixture.h"
 #include "ui/widgets/HyperlinkText.h"
 #include "support/WaitBounds.h"
 

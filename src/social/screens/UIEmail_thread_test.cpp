@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "social/screens/MailFormTestFixture.h"
+#include "support/social/screens/MailFormTestFixture.h"
 #include "social/screens/UIEmailForm.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/framework/UIManagement.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "social/screens/SocialScreensTestFixture.h"
 #include "social/screens/UIFriendChatForm.h"
+#include "support/social/screens/SocialScreensTestFixture.h"
 #include "ui/widgets/UISpriteAnimation.h"
 
 namespace UIExpressionForm_test {

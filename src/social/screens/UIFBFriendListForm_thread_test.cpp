@@ -16,7 +16,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/runtime/App.h"
-#include "social/screens/SocialScreensTestFixture.h"
+#include "support/social/screens/SocialScreensTestFixture.h"
 #include "social/screens/UIFBFriendGroup.h"
 #include "social/screens/UIFBFriendItemForm.h"
 #include "support/HttpTestServer.h"

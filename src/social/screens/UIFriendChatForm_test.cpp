@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "social/screens/SocialScreensTestFixture.h"
+#include "support/social/screens/SocialScreensTestFixture.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace UIFriendChatForm_test {

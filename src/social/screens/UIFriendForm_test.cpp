@@ -4,7 +4,7 @@
 
 #include "pvp/PVPSystem.h"
 #include "social/screens/FriendItem.h"
-#include "social/screens/SocialScreensTestFixture.h"
+#include "support/social/screens/SocialScreensTestFixture.h"
 #include "ui/dialogs/MessageBoxTime.h"
 
 namespace UIFriendForm_test {

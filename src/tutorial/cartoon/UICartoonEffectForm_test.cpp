@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTestFixture.h"
+#include "support/app/AppTestFixture.h"
 #include "app/core/GameCaseManager.h"
 #include "app/hooks/AppHook.h"
 #include "app/hooks/AssetsHooks.h"

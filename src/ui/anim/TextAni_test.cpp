@@ -12,8 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/ScopedRuntime.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/dialogs/UILoadingForm.h"
-#include "ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace TextAni_test {

@@ -9,7 +9,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 
 namespace UITextChangeValue_test {
 

@@ -19,7 +19,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "protocol/records/RewardRecords.h"
-#include "ui/dialogs/MessageBoxTestSupport.h"
+#include "support/ui/dialogs/MessageBoxTestSupport.h"
 #include "ui/dialogs/MessageBoxWin.h"
 #include "ui/dialogs/MessagePieceResult.h"
 #include "ui/dialogs/UIMessagGoFaceForm.h"

@@ -23,7 +23,7 @@
 #include "support/FakePveUi.h"
 #include "ui/dialogs/MessageAwardBox.h"
 #include "ui/dialogs/MessageBoxNoneWin.h"
-#include "ui/dialogs/MessageBoxTestSupport.h"
+#include "support/ui/dialogs/MessageBoxTestSupport.h"
 #include "ui/dialogs/MessageBoxTime.h"
 #include "ui/dialogs/MessageBoxUnlock.h"
 #include "ui/dialogs/MessageBoxWin.h"

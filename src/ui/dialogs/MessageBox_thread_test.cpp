@@ -18,7 +18,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "support/LocalGameServer.h"
 #include "support/HttpTestServer.h"
-#include "ui/dialogs/MessageBoxTestSupport.h"
+#include "support/ui/dialogs/MessageBoxTestSupport.h"
 #include "ui/dialogs/MessageBoxUnlock.h"
 #include "ui/dialogs/MessageBoxWin.h"
 #include "support/hooks/RecordingAppUiHooks.h"

@@ -14,7 +14,7 @@
 #include "foundation/Root.h"
 #include "foundation/UIEventDefine.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/framework/UIManager.h"
 #include "support/hooks/RecordingAppUiHooks.h"
 #include "ui/lang/LanguageTool.h"

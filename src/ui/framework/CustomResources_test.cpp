@@ -14,7 +14,7 @@
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "support/ConsoleCapture.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/framework/AddCanvas.h"
 #include "ui/framework/LayerUtils.h"
 

@@ -12,7 +12,7 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 
 namespace UIManager_test {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
 #include "support/hooks/RecordingAppUiHooks.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageSwitch.h"
 #include "ui/lang/LanguageTool.h"
 

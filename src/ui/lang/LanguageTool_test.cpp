@@ -7,8 +7,8 @@
 
 #include "foundation/LanguageText.h"
 #include "support/ConsoleCapture.h"
-#include "ui/UiTestFixtures.h"
 #include "support/hooks/RecordingAppUiHooks.h"
+#include "support/ui/UiTestFixtures.h"
 
 namespace LanguageTool_test {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "net/hooks/LoadingTipHook.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/anim/TextAni.h"
 #include "ui/lang/LanguageTool.h"
 #include "ui/tips/MessageLoadingSystem.h"

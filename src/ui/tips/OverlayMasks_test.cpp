@@ -6,7 +6,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 
 namespace OverlayMasks_test {
 

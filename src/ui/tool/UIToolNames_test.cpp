@@ -22,7 +22,7 @@
 #include "engine/render/Material.h"
 #include "foundation/ByteBuffer.h"
 #include "support/ConsoleCapture.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/framework/CustomResources.h"
 #include "support/hooks/RecordingCardUiHooks.h"
 #include "ui/lang/LanguageTool.h"

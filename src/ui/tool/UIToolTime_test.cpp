@@ -18,7 +18,7 @@
 #include "foundation/ServerClock.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 #include "ui/lang/LanguageTool.h"
 
 namespace UIToolTime_test {

@@ -19,7 +19,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/UIEventDefine.h"
 #include "support/ConsoleCapture.h"
-#include "ui/UiTestFixtures.h"
+#include "support/ui/UiTestFixtures.h"
 
 namespace UITool_test {
 

@@ -8,7 +8,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/input/PointerData.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 #include "support/hooks/RecordingCardUiHooks.h"
 
 namespace DragMovePage_test {

@@ -11,9 +11,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/UiTestSupport.h"
 #include "foundation/FLogger.h"
 #include "support/ConsoleCapture.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace InfinityGridLayoutGroup_test {
 

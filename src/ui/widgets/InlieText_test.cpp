@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/assets/AssetTypes.h"
-#include "engine/ui/UiTestSupport.h"
 #include "foundation/FLogger.h"
 #include "support/ConsoleCapture.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace InlieText_test {
 

@@ -10,7 +10,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace ScrollRectHelper_test {
 

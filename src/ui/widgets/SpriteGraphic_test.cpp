@@ -6,7 +6,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace SpriteGraphic_test {
 

@@ -9,8 +9,8 @@
 
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestSupport.h"
 #include "support/ConsoleCapture.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace TextCircle_test {
 

@@ -8,7 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace UIManaCountForm_test {
 

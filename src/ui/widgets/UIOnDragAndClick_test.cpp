@@ -6,7 +6,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/UiTestSupport.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace UIOnDragAndClick_test {
 

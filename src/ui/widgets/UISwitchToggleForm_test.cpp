@@ -12,8 +12,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestSupport.h"
-#include "ui/UiTestFixtures.h"
+#include "support/engine/ui/UiTestSupport.h"
+#include "support/ui/UiTestFixtures.h"
 
 namespace UISwitchToggleForm_test {
 

@@ -6,8 +6,8 @@
 #include <streambuf>
 
 #include "support/TempFolder.h"
+#include "support/updater/UpdaterTestLog.h"
 #include "updatepack/UpdatePackWriter.h"
-#include "updater/UpdaterTestLog.h"
 
 namespace MD5_test {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "support/updater/UpdaterTestLog.h"
 #include "updatepack/UpdatePackWriter.h"
-#include "updater/UpdaterTestLog.h"
 #include "updater/flow/CodeDefine.h"
 
 namespace UnzipResource_test {

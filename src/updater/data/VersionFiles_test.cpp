@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "support/updater/UpdaterTestLog.h"
 #include "updatepack/UpdatePackWriter.h"
-#include "updater/UpdaterTestLog.h"
 #include "updater/data/UpdateXmlUtils.h"
 
 namespace VersionFiles_test {

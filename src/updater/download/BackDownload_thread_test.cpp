@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "updater/download/PackRecordsTestKit.h"
+#include "support/updater/download/PackRecordsTestKit.h"
+#include "support/updater/screens/BackDownloadTestKit.h"
 #include "updater/flow/CodeDefine.h"
 #include "updater/flow/UpdateManager.h"
-#include "updater/screens/BackDownloadTestKit.h"
 
 namespace BackDownload_thread_test {
 

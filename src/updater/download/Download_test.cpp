@@ -16,7 +16,7 @@
 #include "support/LocalUpdateServer.h"
 #include "support/TempFolder.h"
 #include "updatepack/UpdatePackWriter.h"
-#include "updater/UpdaterTestLog.h"
+#include "support/updater/UpdaterTestLog.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/CodeDefine.h"
 #include "support/WaitBounds.h"

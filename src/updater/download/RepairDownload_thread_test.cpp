@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "support/updater/download/PackRecordsTestKit.h"
 #include "updater/data/InstallJournal.h"
 #include "updater/data/MD5.h"
 #include "updater/download/Download.h"
-#include "updater/download/PackRecordsTestKit.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/CodeDefine.h"
 

@@ -8,7 +8,7 @@
 
 #include "support/TempFolder.h"
 #include "updatepack/UpdatePackWriter.h"
-#include "updater/UpdaterTestLog.h"
+#include "support/updater/UpdaterTestLog.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/Flow1TransResource.h"
 #include "engine/runtime/App.h"

@@ -11,8 +11,8 @@
 
 #include "engine/prefs/Prefs.h"
 #include "support/TempFolder.h"
+#include "support/updater/UpdaterTestLog.h"
 #include "updatepack/UpdatePackWriter.h"
-#include "updater/UpdaterTestLog.h"
 #include "updater/download/UpdaterSettings.h"
 #include "updater/flow/CodeDefine.h"
 #include "updater/screens/UpdateText.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "support/updater/UpdaterTestLog.h"
 #include "updatepack/UpdatePackWriter.h"
-#include "updater/UpdaterTestLog.h"
 #include "updater/flow/UpdateManager.h"
 
 namespace UpdateManagerBackDownload_test {

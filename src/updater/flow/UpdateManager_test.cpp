@@ -12,7 +12,7 @@
 #include "engine/runtime/App.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
-#include "updater/UpdaterTestLog.h"
+#include "support/updater/UpdaterTestLog.h"
 #include "updater/download/UpdaterSettings.h"
 #include "support/WaitBounds.h"
 

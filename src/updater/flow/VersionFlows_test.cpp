@@ -7,8 +7,8 @@
 
 #include "support/TempFolder.h"
 #include "support/UpdaterHarness.h"
+#include "support/updater/UpdaterTestLog.h"
 #include "updatepack/UpdatePackWriter.h"
-#include "updater/UpdaterTestLog.h"
 
 namespace VersionFlows_test {
 

@@ -12,9 +12,9 @@
 #include "engine/input/UiInput.h"
 #include "engine/media/Movie.h"
 #include "engine/objects/SceneObject.h"
-#include "engine/ui/UiTestSupport.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
+#include "support/engine/ui/UiTestSupport.h"
 
 namespace MoviePlayer_test {
 

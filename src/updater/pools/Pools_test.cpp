@@ -7,12 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "updater/UpdaterTestLog.h"
+#include "support/updater/UpdaterTestLog.h"
+#include "support/updater/pools/PoolTestKit.h"
 #include "updater/download/MyThread.h"
 #include "updater/pools/DataPool.h"
 #include "updater/pools/HttpThreadPool.h"
 #include "updater/pools/NormalThreadPool.h"
-#include "updater/pools/PoolTestKit.h"
 #include "updater/pools/ThreadPool.h"
 
 namespace Pools_test {

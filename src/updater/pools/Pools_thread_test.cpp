@@ -6,10 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include "support/updater/pools/PoolTestKit.h"
 #include "updater/UpdaterServices.h"
 #include "updater/pools/HttpThreadPool.h"
 #include "updater/pools/NormalThreadPool.h"
-#include "updater/pools/PoolTestKit.h"
 #include "updater/pools/ThreadPool.h"
 #include "updater/pools/ThreadReaper.h"
 

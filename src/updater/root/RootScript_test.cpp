@@ -13,7 +13,7 @@
 #include "support/UpdaterHarness.h"
 #include "updater/flow/BaseFlow.h"
 #include "updater/flow/UpdateManager.h"
-#include "updater/pools/PoolTestKit.h"
+#include "support/updater/pools/PoolTestKit.h"
 #include "updater/root/UpdateCenter.h"
 #include "updater/screens/UpdateSystem.h"
 #include "updater/tween/MyTween.h"

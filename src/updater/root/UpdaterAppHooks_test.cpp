@@ -20,7 +20,7 @@
 #include "updater/flow/TransResource.h"
 #include "updater/root/UpdateCenter.h"
 #include "updater/screens/UIUpdateForm.h"
-#include "updater/screens/MsgBoxTestKit.h"
+#include "support/updater/screens/MsgBoxTestKit.h"
 #include "updater/screens/UIMsgBoxForm.h"
 
 namespace UpdaterAppHooks_test {

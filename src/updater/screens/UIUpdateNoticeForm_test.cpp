@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestSupport.h"
 #include "support/ScopedRuntime.h"
+#include "support/engine/ui/UiTestSupport.h"
+#include "support/updater/screens/BackDownloadTestKit.h"
 #include "updater/download/BackDownload.h"
-#include "updater/screens/BackDownloadTestKit.h"
 #include "updater/screens/UpdateSystem.h"
 #include "updater/tween/MyTween.h"
 

@@ -9,7 +9,7 @@
 #include "engine/objects/SceneObject.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
-#include "updater/screens/MsgBoxTestKit.h"
+#include "support/updater/screens/MsgBoxTestKit.h"
 
 namespace UpdateMsgBox_test {
 

@@ -8,13 +8,13 @@
 
 #include "engine/device/Device.h"
 #include "support/TempFolder.h"
-#include "updater/UpdaterTestLog.h"
+#include "support/updater/UpdaterTestLog.h"
 #include "updater/download/BackDownload.h"
-#include "updater/screens/BackDownloadTestKit.h"
+#include "support/updater/screens/BackDownloadTestKit.h"
 #include "updater/flow/UpdateManager.h"
 #include "engine/input/InputDriver.h"
 #include "support/ScopedRuntime.h"
-#include "updater/screens/MsgBoxTestKit.h"
+#include "support/updater/screens/MsgBoxTestKit.h"
 #include "updater/screens/UIMsgBoxForm.h"
 
 namespace UpdateSystem_test {

@@ -10,9 +10,9 @@
 
 #include "engine/runtime/Errors.h"
 #include "foundation/kit/LogFile.h"
-#include "foundation/kit/LogFileTestSupport.h"
 #include "foundation/kit/bitmsger/BitMsg.h"
 #include "foundation/kit/bitmsger/MessageService.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace MessageDaemon_test {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/kit/LogFileTestSupport.h"
 #include "foundation/kit/Utils.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace DataCache_test {
 

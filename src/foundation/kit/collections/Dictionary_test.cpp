@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "foundation/kit/collections/CollectionInternals.h"
-#include "foundation/kit/collections/CollectionsTestSupport.h"
 #include "foundation/kit/collections/LitDictionary.h"
+#include "support/foundation/kit/collections/CollectionsTestSupport.h"
 
 namespace Dictionary_test {
 

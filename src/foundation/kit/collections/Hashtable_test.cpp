@@ -15,9 +15,9 @@
 #include "engine/runtime/SerializationInfo.h"
 #include "foundation/kit/collections/CollectionDebuggerView.h"
 #include "foundation/kit/collections/CollectionInternals.h"
-#include "foundation/kit/collections/CollectionsTestSupport.h"
 #include "foundation/kit/collections/HashHelpers.h"
 #include "foundation/kit/collections/SyncHashtable.h"
+#include "support/foundation/kit/collections/CollectionsTestSupport.h"
 
 namespace Hashtable_test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/kit/collections/CollectionsTestSupport.h"
+#include "support/foundation/kit/collections/CollectionsTestSupport.h"
 
 namespace List_test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/kit/collections/CollectionInternals.h"
-#include "foundation/kit/collections/CollectionsTestSupport.h"
+#include "support/foundation/kit/collections/CollectionsTestSupport.h"
 
 namespace Queue_test {
 

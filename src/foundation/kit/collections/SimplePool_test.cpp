@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/kit/LogFileTestSupport.h"
 #include "foundation/kit/config/ConfigFile.h"
 #include "support/ParFileWriter.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace SimplePool_test {
 

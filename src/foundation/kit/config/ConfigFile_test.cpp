@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundation/kit/LogFile.h"
-#include "foundation/kit/LogFileTestSupport.h"
 #include "support/ParFileWriter.h"
+#include "support/foundation/kit/LogFileTestSupport.h"
 
 namespace ConfigFile_test {
 

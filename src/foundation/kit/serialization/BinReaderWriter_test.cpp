@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/kit/io/MemoryStream.h"
-#include "foundation/kit/serialization/BinRegistryTestSupport.h"
+#include "support/foundation/kit/serialization/BinRegistryTestSupport.h"
 
 namespace BinReaderWriter_test {
 

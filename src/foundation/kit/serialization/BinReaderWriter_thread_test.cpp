@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/kit/serialization/BinRegistryTestSupport.h"
+#include "support/foundation/kit/serialization/BinRegistryTestSupport.h"
 
 namespace BinReaderWriter_thread_test {
 

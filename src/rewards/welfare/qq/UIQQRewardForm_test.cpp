@@ -15,7 +15,7 @@
 #include "foundation/UIEventDefine.h"
 #include "net/hooks/SdkHook.h"
 #include "protocol/qq/QQMessages.h"
-#include "rewards/signin/SignTestSupport.h"
+#include "support/rewards/signin/SignTestSupport.h"
 #include "rewards/welfare/qq/UIRewardItemForm.h"
 #include "support/hooks/RecordingCardUiHooks.h"
 #include "support/NetHookDoubles.h"
