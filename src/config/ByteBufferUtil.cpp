@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <span>
@@ -105,17 +106,28 @@ std::string ReadFileErrno() { return std::strerror(errno); }
 
 }  // namespace
 
-ByteBuffer ByteBufferUtil::ReadFile(const std::string& path, std::size_t maxBytes) {
+ByteBuffer ByteBufferUtil::ReadFile(const std::string& path, std::size_t maxBytes, NotAFileText notAFile) {
     std::vector<std::uint8_t> bytes;
-    const std::size_t size = ReadFileInto(path, maxBytes, bytes);
+    const std::size_t size = ReadFileInto(path, maxBytes, bytes, notAFile);
     return ByteBuffer::Own(std::move(bytes), size);
 }
 
-std::size_t ByteBufferUtil::ReadFileInto(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
-    ReadFileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) throw engine::GeneralError("cannot open " + path + ": " + ReadFileErrno());
+std::size_t ByteBufferUtil::ReadFileInto(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
+                                         NotAFileText notAFile) {
+    // Not blocking, so a pipe in the file's place is refused rather than waited on (a regular file
+    // reads the same either way).
+    ReadFileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | (notAFile ? O_NONBLOCK : 0))};
+    if (file.fd < 0) {
+        const std::string reason = ReadFileErrno();
+        std::error_code ec;
+        if (notAFile && !std::filesystem::is_regular_file(path, ec)) {
+            throw engine::GeneralError("cannot open " + path + ": " + notAFile(path));
+        }
+        throw engine::GeneralError("cannot open " + path + ": " + reason);
+    }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) throw engine::GeneralError("cannot read " + path + ": " + ReadFileErrno());
+    if (notAFile && !S_ISREG(info.st_mode)) throw engine::GeneralError("cannot open " + path + ": " + notAFile(path));
     if (S_ISDIR(info.st_mode)) throw engine::GeneralError("cannot read " + path + ": it is a folder");
     const auto fileSize = static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0);
     if (fileSize > maxBytes) throw engine::FormatError("file exceeds " + std::to_string(maxBytes) + " bytes");

@@ -30,11 +30,16 @@ public:
     // The whole file at `path` in a buffer sized from the file, read with one read(2) (more only if the
     // file grows meanwhile), ready for reading. A file that cannot be opened or read, or a folder, throws
     // engine::GeneralError; one larger than `maxBytes` engine::FormatError, before it is read.
-    static ByteBuffer ReadFile(const std::string& path, std::size_t maxBytes);
+    // With `notAFile`, a path where no regular file stands (nothing, a folder, a device) fails as
+    // engine::GeneralError "cannot open <path>: " + notAFile(path) instead, as a check before the read
+    // would have it, but answered by the open and its status: one look at the file fewer.
+    using NotAFileText = std::string (*)(const std::string& path);
+    static ByteBuffer ReadFile(const std::string& path, std::size_t maxBytes, NotAFileText notAFile = nullptr);
     // The same into `bytes`, from its start: it grows only when the file needs more than its size and
     // never shrinks, and the bytes it holds are written over (none zero-filled first). Gives the file's
     // size; the failures are ReadFile's.
-    static std::size_t ReadFileInto(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
+    static std::size_t ReadFileInto(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
+                                    NotAFileText notAFile = nullptr);
 
     // The zlib stream of `data`; the fixture tool and tests write table files with it.
     static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data);

@@ -98,10 +98,10 @@ inline std::size_t FirstRowBlock(std::size_t reserved) { return std::max<std::si
 
 // Reads one row into `arena` and hands it over shared; a row whose read fails is dropped again.
 template <class TBean>
-std::shared_ptr<TBean> ReadArenaRow(const std::shared_ptr<RowArena<TBean>>& arena, ByteBuffer& buffer) {
+std::shared_ptr<TBean> ReadArenaRow(const std::shared_ptr<RowArena<TBean>>& arena, TableCellReader& cells) {
     TBean& row = arena->Emplace();
     try {
-        row.ReadBuff(buffer);
+        row.ReadRow(cells);
     } catch (...) {
         arena->DropLast();
         throw;
@@ -123,16 +123,26 @@ std::shared_ptr<TResolve> TakeArenaRow(const std::shared_ptr<RowArena<TResolve>>
     return RowArena<TResolve>::Share(arena, resolved);
 }
 
-// Runs `readRow(i)` for each row; damaged data inside a row is reported with the row's number (from 1).
+// Runs `readRow(cells)` for each row, all through one cell reader; damaged data inside a row is reported
+// with the row's number (from 1). The buffer's position moves once, after the last row, or on the way out
+// of a failure: then it stands where it did when each row moved it (after the rows read whole, or where
+// the old readers left it inside a damaged cell).
 template <class ReadRow>
-void ReadRows(std::int32_t count, ReadRow&& readRow) {
-    for (std::int32_t i = 0; i < count; ++i) {
-        try {
-            readRow();
-        } catch (const TableDataError& e) {
-            throw TableDataError("row " + std::to_string(i + 1) + " of " + std::to_string(count) + ": " + e.Message());
+void ReadRowsWith(ByteBuffer& buffer, std::int32_t count, ReadRow&& readRow) {
+    TableCellReader cells(buffer);
+    try {
+        for (std::int32_t i = 0; i < count; ++i) {
+            try {
+                readRow(cells);
+            } catch (const TableDataError& e) {
+                throw TableDataError("row " + std::to_string(i + 1) + " of " + std::to_string(count) + ": " + e.Message());
+            }
         }
+    } catch (...) {
+        cells.Finish();
+        throw;
     }
+    cells.Finish();
 }
 
 }  // namespace containerdetail
@@ -161,7 +171,9 @@ public:
         list.reserve(list.size() + reserved);
         containerdetail::Presize(dict, reserved);
         auto arena = std::make_shared<RowArena<TBean>>(containerdetail::FirstRowBlock(reserved));
-        containerdetail::ReadRows(count, [&] { AddRow(containerdetail::ReadArenaRow(arena, buffer)); });
+        containerdetail::ReadRowsWith(buffer, count, [&](TableCellReader& cells) {
+            AddRow(containerdetail::ReadArenaRow(arena, cells));
+        });
         AfterRows();
         return true;
     }
@@ -224,8 +236,8 @@ public:
         containerdetail::Presize(dict, reserved);
         // The raw rows last until Init has resolved them: the arena goes with the last of them.
         auto arena = std::make_shared<RowArena<TBean>>(containerdetail::FirstRowBlock(reserved));
-        containerdetail::ReadRows(count, [&] {
-            list.push_back(containerdetail::ReadArenaRow(arena, buffer));
+        containerdetail::ReadRowsWith(buffer, count, [&](TableCellReader& cells) {
+            list.push_back(containerdetail::ReadArenaRow(arena, cells));
             const BeanPtr& row = list.back();
             containerdetail::AddKeyed(dict, row->TableKey(), row);
         });
@@ -301,9 +313,9 @@ protected:
         std::shared_ptr<RowArena<TResolve>> arena;
         if constexpr (kTakes) arena = std::make_shared<RowArena<TResolve>>(containerdetail::FirstRowBlock(reserved));
         std::exception_ptr fromError;
-        containerdetail::ReadRows(count, [&] {
+        containerdetail::ReadRowsWith(buffer, count, [&](TableCellReader& cells) {
             TBean row;
-            row.ReadBuff(buffer);
+            row.ReadRow(cells);
             // Taken before the resolve, which may move the row's texts.
             const Key key = row.TableKey();
             ResolvePtr resolved;

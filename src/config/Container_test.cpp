@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,53 @@ T_arenaRankBean RankRow(std::int32_t id, const char* reward) {
     row.SetId(id);
     row.SetReward(reward);
     return row;
+}
+
+// A table reads its rows through one cell reader and moves the buffer's position once; cut anywhere, and
+// at a repeated key, it leaves the position where reading its rows one by one leaves it.
+template <class Table>
+void ExpectRowByRowPositions(const TableFileWriter& file, std::int32_t rows) {
+    const std::vector<std::uint8_t>& bytes = file.Inflated();
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        const std::span<const std::uint8_t> part(bytes.data(), cut);
+        ByteBuffer whole = ByteBuffer::Wrap(part);
+        Table table;
+        try {
+            table.ReadBuff(whole);
+        } catch (const std::exception&) {
+        }
+        ByteBuffer byRow = ByteBuffer::Wrap(part);
+        try {
+            BeanExcel::ReadInt(byRow);
+            BeanExcel::ReadInt(byRow);
+            for (std::int32_t i = 0; i < rows; ++i) {
+                typename Table::Bean row;
+                row.ReadBuff(byRow);
+            }
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(whole.Position(), byRow.Position());
+    }
+}
+
+TEST(TableContainerTest, ReadsLeaveThePositionRowByRowReadsLeave) {
+    TableFileWriter plain;
+    plain.Header(1, 3).Int(4).Text("first").Text("").Int(5).Text("second").Text("x").Int(6).Text("third").Text("");
+    TableFileWriter repeated;
+    repeated.Header(1, 3).Int(4).Text("a").Text("").Int(5).Text("b").Text("").Int(4).Text("c").Text("");
+    ExpectRowByRowPositions<T_vornContainer>(plain, 3);
+    ExpectRowByRowPositions<T_vornContainer>(repeated, 3);
+    for (const std::int32_t third : {3, 1}) {  // 1: the third row repeats the first one's key
+        SCOPED_TRACE(third);
+        T_arenaRankBean one = RankRow(1, "[[1,5]]");
+        T_arenaRankBean two = RankRow(2, "");
+        T_arenaRankBean three = RankRow(third, "[[2,6],[3,7]]");
+        TableFileWriter ranks;
+        ranks.Header(1, 3).Row(one).Row(two).Row(three);
+        ExpectRowByRowPositions<T_arenaRankContainer>(ranks, 3);
+        ExpectRowByRowPositions<TwoStepArenaRankContainer>(ranks, 3);
+    }
 }
 
 TYPED_TEST(ResolvedReadWaysTest, GoodReadResolvesEveryRow) {

@@ -72,24 +72,20 @@ std::string DataFileLoader::ResolvePath(const std::string& name) const {
 std::unique_ptr<ByteBuffer> DataFileLoader::Load(const std::string& name, std::string* failure) {
     const std::string path = ResolvePath(name);
     try {
-        std::error_code notFile;
-        // Say what stands in the file's place rather than failing later on its read.
-        if (!std::filesystem::is_regular_file(path, notFile)) {
-            throw engine::GeneralError("cannot open " + path + ": " + NotAFileReason(path));
-        }
         const std::size_t cap = MaxInflatedSize();
         // A zlib stream is never much larger than what it inflates to, so a file far over the cap is
         // refused before it is read whole.
         const std::size_t readCap = cap + cap / 512 + 1024;
+        // Either read says what stands in the file's place (NotAFileReason) rather than failing on it.
         datafileloader_detail::ReuseStorage& reuse = datafileloader_detail::reuse;
         // One file alone goes through zlib's streaming inflate, whose output grows without a fill and
         // without starting over; the whole-buffer inflater pays off only with storage kept across files.
         if (reuse.scopes == 0) {
-            ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap);
+            ByteBuffer buffer = ByteBufferUtil::ReadFile(path, readCap, NotAFileReason);
             return ByteBufferUtil::Decompress(buffer, cap);
         }
         // The file's bytes too are read into storage kept from file to file.
-        const std::size_t fileSize = ByteBufferUtil::ReadFileInto(path, readCap, reuse.file);
+        const std::size_t fileSize = ByteBufferUtil::ReadFileInto(path, readCap, reuse.file, NotAFileReason);
         ByteBuffer buffer = ByteBuffer::WrapView(std::span<const std::uint8_t>(reuse.file.data(), fileSize));
         // The kept storage starts at one read chunk: the first guess from a file's size (four times it) is
         // short for most tables, and each short try inflates up to its end for nothing before the room

@@ -1,6 +1,7 @@
 #include "config/DataFileLoader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -56,35 +57,44 @@ TEST(DataFileLoaderTest, PersistentCopyFirstUnlessInsideTheEditor) {
     }
 }
 
+// Outside a reuse scope and inside one (where the file is read into kept storage), the same lines.
 TEST(DataFileLoaderTest, FailuresWriteThePathLineThenTheFailure) {
+    enum class Stands { File, Folder, Pipe };  // what is in the file's place (a File with no bytes: nothing)
     struct Case {
         const char* name;
-        bool folder;                     // a folder where the file should be
+        Stands stands;
         std::vector<std::uint8_t> file;  // empty: no file
         const char* failure;             // found in the failure line; {0} is the path
     };
     const std::vector<std::uint8_t> good = TableFileWriter().Header(1, 0).Compressed();
     const Case cases[] = {
-        {"missing", false, {}, "cannot open {0}: no such file"},
-        {"folder in its place", true, {}, "cannot open {0}: a folder is in its place"},
-        {"not zlib", false, {'a', 'b', 'c', 'd'}, "inflate failed"},
-        {"stream cut short", false, std::vector<std::uint8_t>(good.begin(), good.end() - 3), "inflate failed"},
+        {"missing", Stands::File, {}, "cannot open {0}: no such file"},
+        {"folder in its place", Stands::Folder, {}, "cannot open {0}: a folder is in its place"},
+        // Refused as it stands, not waited on for a writer.
+        {"pipe in its place", Stands::Pipe, {}, "cannot open {0}: not a regular file"},
+        {"not zlib", Stands::File, {'a', 'b', 'c', 'd'}, "inflate failed"},
+        {"stream cut short", Stands::File, std::vector<std::uint8_t>(good.begin(), good.end() - 3), "inflate failed"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TableFolders folders;
-        const auto path = folders.StreamingTable("t_global");
-        if (c.folder) std::filesystem::create_directories(path);
-        if (!c.file.empty()) TableFileWriter::WriteBytes(path, c.file);
-        ConsoleCapture capture;
-        std::string failure;
-        EXPECT_EQ(DataFileLoader::Instance().Load(kTail, &failure), nullptr);
-        const auto lines = capture.Entries();
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0].text, path.string() + "配置文件读取错误");
-        EXPECT_EQ(lines[0].kind, LogKind::Error);
-        EXPECT_NE(lines[1].text.find(Format(c.failure, path.string())), std::string::npos) << lines[1].text;
-        EXPECT_EQ(lines[1].text, failure);
+    for (const bool inScope : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inScope ? " in a reuse scope" : ""));
+            TableFolders folders;
+            const auto path = folders.StreamingTable("t_global");
+            if (c.stands == Stands::Folder) std::filesystem::create_directories(path);
+            if (c.stands == Stands::Pipe) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            if (!c.file.empty()) TableFileWriter::WriteBytes(path, c.file);
+            std::optional<DataFileLoader::ReuseScope> scope;
+            if (inScope) scope.emplace();
+            ConsoleCapture capture;
+            std::string failure;
+            EXPECT_EQ(DataFileLoader::Instance().Load(kTail, &failure), nullptr);
+            const auto lines = capture.Entries();
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0].text, path.string() + "配置文件读取错误");
+            EXPECT_EQ(lines[0].kind, LogKind::Error);
+            EXPECT_NE(lines[1].text.find(Format(c.failure, path.string())), std::string::npos) << lines[1].text;
+            EXPECT_EQ(lines[1].text, failure);
+        }
     }
 }
 

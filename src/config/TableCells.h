@@ -206,6 +206,12 @@ public:
         AfterRead();
         return true;
     }
+    // The same through a reader its table keeps from row to row, which moves the buffer's position once
+    // for all the rows (containerdetail::ReadRowsWith).
+    void ReadRow(TableCellReader& reader) {
+        VisitFields(static_cast<Derived&>(*this), reader);
+        AfterRead();
+    }
     bool WriteBuff(ByteBuffer&) override { return true; }
 
 protected:
