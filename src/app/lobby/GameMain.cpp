@@ -29,7 +29,6 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
