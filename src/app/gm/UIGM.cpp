@@ -166,7 +166,7 @@ void UIGM::OnGmCommandResult(const GmCommandResult& result, const ClaimResult& c
 void UIGM::Register() {
     SCREEN_TYPE(UIGM)
         SCREEN_METHODS(UIGM, ActiveBtn, UnActiveBtn, SendMsg, OnClick, SetThailand, SetYINNI, SetChoukaCishu)
-        .Routine("GetGoldCard", &UIGM::GetGoldCard);
+        SCREEN_ROUTINES(UIGM, GetGoldCard);
     SCREEN_TYPE(loopFlip);
 }
 

@@ -158,7 +158,7 @@ void GameMain::RegisterTypes() {
         SCREEN_METHODS(GameMain, EnterRankList, ShowSocialUI, EnterTask, EnterAchievement, EnterReplay, EnterTourments,
             OpenUnion, ShowBless, OpenUIBoonForm, ShowHistoryBook, CloseRewardPanel, OnUnlockFunction,
             ConfirmCountryChange, HideNationalFlag)
-        .Routine("FlyEffect", &GameMain::FlyEffect);
+        SCREEN_ROUTINES(GameMain, FlyEffect);
     // The app registers the bare type first, so the lobby lists its block itself: its own fields, then the
     // ones its view keeps.
     auto fields = engine::TemplateTypes::Of<GameMain>();

@@ -549,7 +549,7 @@ void PveTournament::RegisterTypes() {
     SCREEN_TYPE(PveTournament)
         SCREEN_METHODS(PveTournament, GetAward, RefreshStarSea, RequestEnterBattle, BackBtnOnClick, CloseBattleDesc,
             CloseRaceTipObj, ShowRule, CloseRule, ShowDeck, ShowDeckList);
-    SCREEN_TYPE(PveTourItem).Method("OnClick", &PveTourItem::OnClick);
+    SCREEN_TYPE(PveTourItem) SCREEN_METHODS(PveTourItem, OnClick);
     SCREEN_TYPE(PveTourItemInfo);
     SCREEN_TYPE(PveTourMap);
 }

@@ -832,5 +832,5 @@ void RegisterPvpControlType() {
         SCREEN_METHODS(PvpControl, Refresh, OnClick, OnBackClicked, OpenPage, ClosePage, RefreshPlayerRank,
             ShowFunMatch, refreshStar, showAwardPanel, updateRankAward, getRankAward, ShowPvpResult, StartMatch_OnClick,
             AbandonPvp_OnClick, SelectDeck, selectPVPType, showCardUI, hideCardUI)
-        .Routine("UpdateMatchTime", &PvpControl::UpdateMatchTime);
+        SCREEN_ROUTINES(PvpControl, UpdateMatchTime);
 }

@@ -146,5 +146,5 @@ engine::Routine PvpResult::RankEffect() {
 void RegisterPvpResultType() {
     SCREEN_TYPE(PvpResult)
         SCREEN_METHODS(PvpResult, InfoInit, RefreshStar, PlayEffect)
-        .Routine("RankEffect", &PvpResult::RankEffect);
+        SCREEN_ROUTINES(PvpResult, RankEffect);
 }

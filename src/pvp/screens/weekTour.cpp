@@ -582,5 +582,5 @@ void RegisterweekTourType() {
     SCREEN_TYPE(weekTour)
         SCREEN_METHODS(weekTour, Open, RefreshView, StartChallenge, CancelMatch_OnClick, ShowDeckList, OpenLadder,
             OpenTourBonus, CloseTourBonus, OpenRuleObj, CloseRuleObj, CloseBonusFace, InitRankRewards);
-    SCREEN_TYPE(weekAwardItem).Method("CardBtn", &weekAwardItem::CardBtn);
+    SCREEN_TYPE(weekAwardItem) SCREEN_METHODS(weekAwardItem, CardBtn);
 }
