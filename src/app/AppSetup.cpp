@@ -107,7 +107,7 @@ void RegisterAppTypes() {
     UIGM::Register();
     SCREEN_TYPE(LoginNoticeUI);
     types.Register<LoadingState>(std::string(LoadingState::kTypeName))
-        .Method("SimulationSlider", &LoadingState::SimulationSlider);
+        SCREEN_METHODS(LoadingState, SimulationSlider);
 }
 
 void InstallAppHooks() {

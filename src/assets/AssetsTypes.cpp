@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 
 namespace assets {
@@ -37,7 +38,7 @@ void RegisterTypes() {
     types.Register<SkeletonEffect>("SkeletonEffect");
     types.Register<SpriteColorBlink>("SpriteColorBlink");
     types.Register<SpriteChange>("SpriteChange");
-    types.Register<NeonLamp>("NeonLamp").Method("ABC", &NeonLamp::ABC);
+    types.Register<NeonLamp>("NeonLamp") SCREEN_METHODS(NeonLamp, ABC);
     types.Register<OutlineCircle>("OutlineCircle").Base<engine::Shadow>();
     types.Register<ParticleAct>("ParticleAct");
 

@@ -39,6 +39,7 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/StaticResets.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "net/hooks/CardHook.h"
 #include "engine/input/PointerData.h"
 #include "ui/hooks/CardUiHooks.h"
@@ -110,7 +111,7 @@ void InstallCards() {
     if (!types.Find<CardBase>()) {
         types.Register<CardBase>("CardBase");
         types.Register<CardNewBase>("CardNewBase").Base<CardBase>();
-        types.Register<CardComment>("CardComment").Method("ClickSupport", &CardComment::ClickSupport);
+        types.Register<CardComment>("CardComment") SCREEN_METHODS(CardComment, ClickSupport);
     }
     // The widgets' templates point at plain transforms and rects.
     if (!types.Find<engine::Transform>()) types.Register<engine::Transform>("Transform");

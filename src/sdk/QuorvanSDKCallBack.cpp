@@ -7,6 +7,7 @@
 #include "app/hooks/SdkHooks.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
+#include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "sdk/QuorvanSDK.h"
 #include "sdk/SdkJson.h"
@@ -57,8 +58,7 @@ void QuorvanSDKCallBack::RegisterTypes() {
     auto& types = engine::TypeRegistry::Current();
     if (types.Find<QuorvanSDKCallBack>()) return;
     types.Register<QuorvanSDKCallBack>(std::string(kTypeName))
-        .Method("Callback", &QuorvanSDKCallBack::Callback)
-        .Method("CallbackByCallFunction", &QuorvanSDKCallBack::CallbackByCallFunction);
+        SCREEN_METHODS(QuorvanSDKCallBack, Callback, CallbackByCallFunction);
 }
 
 void QuorvanSDKCallBack::Ensure() {

@@ -581,10 +581,6 @@ void UIGuideManagerForm::BurnCardGuide(std::int32_t pve, std::int32_t n) {
 
 void RegisterUIGuideManagerFormType() {
     SCREEN_TYPE(UIGuideManagerForm)
-        .Method("OnClickMask", &UIGuideManagerForm::OnClickMask)
-        .Method("LoadNext", &UIGuideManagerForm::LoadNext)
-        .Routine("DelayPlayGuide", &UIGuideManagerForm::DelayPlayGuide)
-        .Routine("WarMapGuide", &UIGuideManagerForm::WarMapGuide)
-        .Routine("ContinueGuide", &UIGuideManagerForm::ContinueGuide)
-        .Routine("OpenMask", &UIGuideManagerForm::OpenMask);
+        SCREEN_METHODS(UIGuideManagerForm, OnClickMask, LoadNext)
+        SCREEN_ROUTINES(UIGuideManagerForm, DelayPlayGuide, WarMapGuide, ContinueGuide, OpenMask);
 }

@@ -16,7 +16,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"
@@ -167,7 +166,7 @@ void UIGM::OnGmCommandResult(const GmCommandResult& result, const ClaimResult& c
 void UIGM::Register() {
     SCREEN_TYPE(UIGM)
         SCREEN_METHODS(UIGM, ActiveBtn, UnActiveBtn, SendMsg, OnClick, SetThailand, SetYINNI, SetChoukaCishu)
-        .Routine("GetGoldCard", &UIGM::GetGoldCard);
+        SCREEN_ROUTINES(UIGM, GetGoldCard);
     SCREEN_TYPE(loopFlip);
 }
 

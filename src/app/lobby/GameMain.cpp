@@ -29,7 +29,6 @@
 #include "engine/objects/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
@@ -159,7 +158,7 @@ void GameMain::RegisterTypes() {
         SCREEN_METHODS(GameMain, EnterRankList, ShowSocialUI, EnterTask, EnterAchievement, EnterReplay, EnterTourments,
             OpenUnion, ShowBless, OpenUIBoonForm, ShowHistoryBook, CloseRewardPanel, OnUnlockFunction,
             ConfirmCountryChange, HideNationalFlag)
-        .Routine("FlyEffect", &GameMain::FlyEffect);
+        SCREEN_ROUTINES(GameMain, FlyEffect);
     // The app registers the bare type first, so the lobby lists its block itself: its own fields, then the
     // ones its view keeps.
     auto fields = engine::TemplateTypes::Of<GameMain>();

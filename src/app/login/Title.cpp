@@ -25,7 +25,6 @@
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponents.h"

@@ -33,7 +33,7 @@ std::int32_t BalloonAmount() {
 }  // namespace balloondetail
 
 void Balloon::RegisterTypes() {
-    SCREEN_TYPE(Balloon).Method("OnClick", &Balloon::OnClick);
+    SCREEN_TYPE(Balloon) SCREEN_METHODS(Balloon, OnClick);
 }
 
 void Balloon::OnCreated() {

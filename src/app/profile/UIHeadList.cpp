@@ -41,9 +41,9 @@ using headlistdetail::Active;
 void UIHeadList::RegisterTypes() {
     SCREEN_TYPE(UIHeadList);
     // The slot and marker templates are copied per slot and page: their parts must travel with the copy.
-    SCREEN_TYPE(UIHeadItem).Method("OnClick", &UIHeadItem::OnClick);
+    SCREEN_TYPE(UIHeadItem) SCREEN_METHODS(UIHeadItem, OnClick);
     SCREEN_TYPE(UIPageItem);
-    SCREEN_TYPE(UIHeadPreview).Method("OnUseHead", &UIHeadPreview::OnUseHead);
+    SCREEN_TYPE(UIHeadPreview) SCREEN_METHODS(UIHeadPreview, OnUseHead);
 }
 
 std::int32_t UIHeadList::PagesOf(std::size_t count) {

@@ -26,7 +26,7 @@
 
 void UIPlayerHeadIconForm::RegisterTypes() {
     UIHeadList::RegisterTypes();
-    SCREEN_TYPE(UIPlayerHeadIconForm).Method("OnClose", &UIPlayerHeadIconForm::OnClose);
+    SCREEN_TYPE(UIPlayerHeadIconForm) SCREEN_METHODS(UIPlayerHeadIconForm, OnClose);
 }
 
 void UIPlayerHeadIconForm::ClearHeadObject() {

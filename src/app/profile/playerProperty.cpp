@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"

@@ -25,7 +25,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Dropdown.h"

@@ -149,4 +149,4 @@ void HAND_UI::OnFrame(float /*frameTime*/) {
     }
 }
 
-void RegisterHAND_UIType() { SCREEN_TYPE(HAND_UI).Method("bang", &HAND_UI::bang).Method("whoo", &HAND_UI::whoo); }
+void RegisterHAND_UIType() { SCREEN_TYPE(HAND_UI) SCREEN_METHODS(HAND_UI, bang, whoo); }

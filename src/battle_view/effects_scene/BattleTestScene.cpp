@@ -103,15 +103,8 @@ std::string BattleTestSceneText() { return BattleTestSceneDocument().dump(1); }
 void RegisterEffectsSceneTypes() {
     SCREEN_TYPE(BattleTest);
     SCREEN_TYPE(UIBattleTest)
-        .Method("OpenSetting", &UIBattleTest::OpenSetting)
-        .Method("audioSwich", &UIBattleTest::audioSwich)
-        .Method("SoundSwich", &UIBattleTest::SoundSwich)
-        .Method("OnOk", &UIBattleTest::OnOk)
-        .Method("OnAllClear", &UIBattleTest::OnAllClear)
-        .Method("OnAttack", &UIBattleTest::OnAttack)
-        .Method("OnSkill", &UIBattleTest::OnSkill)
-        .Method("OnSpell", &UIBattleTest::OnSpell)
-        .Method("InitSkeletonUnit", &UIBattleTest::InitSkeletonUnit);
+        SCREEN_METHODS(UIBattleTest, OpenSetting, audioSwich, SoundSwich, OnOk, OnAllClear, OnAttack, OnSkill, OnSpell,
+            InitSkeletonUnit);
 }
 
 }  // namespace battle_view

@@ -176,6 +176,6 @@ void ReplayControl::OnRecordListResult() {
 }
 
 void RegisterReplayControlTypes() {
-    SCREEN_TYPE(ReplayControl).Method("ClickBtnType", &ReplayControl::ClickBtnType);
+    SCREEN_TYPE(ReplayControl) SCREEN_METHODS(ReplayControl, ClickBtnType);
     RegisterReplayItemType();
 }

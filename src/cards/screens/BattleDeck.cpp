@@ -103,7 +103,5 @@ void BattleDeck::RefreshCurrentDeck() {
 
 void RegisterBattleDeckType() {
     SCREEN_TYPE(BattleDeck)
-        .Method("ChangeState", &BattleDeck::ChangeState)
-        .Method("SelectCurrentDeck", &BattleDeck::SelectCurrentDeck)
-        .Method("RefreshCurrentDeck", &BattleDeck::RefreshCurrentDeck);
+        SCREEN_METHODS(BattleDeck, ChangeState, SelectCurrentDeck, RefreshCurrentDeck);
 }

@@ -62,6 +62,5 @@ void CardBoxItem::ClickCard() {
 
 void RegisterCardBoxItemType() {
     SCREEN_TYPE(CardBoxItem)
-        .Method("OnCardCheckChanged", &CardBoxItem::OnCardCheckChanged)
-        .Method("ClickCard", &CardBoxItem::ClickCard);
+        SCREEN_METHODS(CardBoxItem, OnCardCheckChanged, ClickCard);
 }

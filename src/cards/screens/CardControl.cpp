@@ -802,11 +802,7 @@ engine::Routine CardControl::OpenShop() {
 
 void RegisterCardControlType() {
     SCREEN_TYPE(CardControl)
-        .Routine("OpenShop", &CardControl::OpenShop)
-        .Method("DeckLibrary", &CardControl::DeckLibrary)
-        .Method("CardRecom", &CardControl::CardRecom)
-        .Method("QuitCardManager", &CardControl::QuitCardManager)
-        .Method("DeckConfirmOnClick", &CardControl::DeckConfirmOnClick)
-        .Method("ShowAttackValueTip", &CardControl::ShowAttackValueTip)
-        .Method("AddNewDeckOnClick", &CardControl::AddNewDeckOnClick);
+        SCREEN_ROUTINES(CardControl, OpenShop)
+        SCREEN_METHODS(CardControl, DeckLibrary, CardRecom, QuitCardManager, DeckConfirmOnClick, ShowAttackValueTip,
+            AddNewDeckOnClick);
 }

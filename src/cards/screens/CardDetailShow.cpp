@@ -168,6 +168,5 @@ void CardDetailShow::SetOpen(bool open) {
 
 void RegisterCardDetailShowType() {
     SCREEN_TYPE(CardDetailShow)
-        .Method("BuyProduct", &CardDetailShow::BuyProduct)
-        .Method("ClosePackDetail", &CardDetailShow::ClosePackDetail);
+        SCREEN_METHODS(CardDetailShow, BuyProduct, ClosePackDetail);
 }

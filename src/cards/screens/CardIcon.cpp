@@ -37,4 +37,4 @@ void CardIcon::IconOnClick() {
     if (LobbyView* lobby = LobbyView::Current()) lobby->ShowCardDetail(card_id, at);
 }
 
-void RegisterCardIconTypes() { SCREEN_TYPE(CardIcon).Method("IconOnClick", &CardIcon::IconOnClick); }
+void RegisterCardIconTypes() { SCREEN_TYPE(CardIcon) SCREEN_METHODS(CardIcon, IconOnClick); }

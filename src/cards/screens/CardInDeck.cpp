@@ -265,6 +265,6 @@ void CardInDeck::OnComplete() {
 
 void RegisterCardInDeckType() {
     SCREEN_TYPE(CardInDeck)
-        .Method("OnComplete", &CardInDeck::OnComplete)
-        .Routine("ShowOnline", &CardInDeck::ShowOnline);
+        SCREEN_METHODS(CardInDeck, OnComplete)
+        SCREEN_ROUTINES(CardInDeck, ShowOnline);
 }

@@ -121,6 +121,6 @@ CardInfoBox* MakeCardInfoBox(engine::Transform* anchor) {
 }
 
 void RegisterCardInfoBoxTypes() {
-    SCREEN_TYPE(BattleCardInfoAbi).Method("hide", &BattleCardInfoAbi::hide);
-    SCREEN_TYPE(CardInfoBox).Method("Close", &CardInfoBox::Close);
+    SCREEN_TYPE(BattleCardInfoAbi) SCREEN_METHODS(BattleCardInfoAbi, hide);
+    SCREEN_TYPE(CardInfoBox) SCREEN_METHODS(CardInfoBox, Close);
 }

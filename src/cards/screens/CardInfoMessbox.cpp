@@ -82,7 +82,7 @@ CardInfoMessbox* CardInfoMessbox::AttachTo(engine::SceneObject* popup) {
 
 void CardInfoMessbox::CloseMess() { engine::SceneObject::Destroy(Owner()); }
 
-void RegisterCardInfoMessboxType() { SCREEN_TYPE(CardInfoMessbox).Method("CloseMess", &CardInfoMessbox::CloseMess); }
+void RegisterCardInfoMessboxType() { SCREEN_TYPE(CardInfoMessbox) SCREEN_METHODS(CardInfoMessbox, CloseMess); }
 
 void ShowCardInfoOnMessageBox(std::int32_t cardId, std::int32_t cardType, std::int32_t cardNum,
                               const std::string& titleInfo, const std::string& content, Callback<> onOkEvent) {

@@ -187,4 +187,4 @@ void CardOfPlayer::OnEndDrag(engine::PointerData& data) {
     if (MoveCardInfo* layer = MoveCardInfo::Instance.Get()) layer->OnEndDrag(data);
 }
 
-void RegisterCardOfPlayerType() { SCREEN_TYPE(CardOfPlayer).Method("ClickCard", &CardOfPlayer::ClickCard); }
+void RegisterCardOfPlayerType() { SCREEN_TYPE(CardOfPlayer) SCREEN_METHODS(CardOfPlayer, ClickCard); }

@@ -302,6 +302,5 @@ void CardRecomDetail::SetCard() {
 void RegisterRecommendPageTypes() {
     SCREEN_TYPE(CardRecommendControl);
     SCREEN_TYPE(CardRecomDetail)
-        .Method("CloseRecomDetail", &CardRecomDetail::CloseRecomDetail)
-        .Method("SetCard", &CardRecomDetail::SetCard);
+        SCREEN_METHODS(CardRecomDetail, CloseRecomDetail, SetCard);
 }

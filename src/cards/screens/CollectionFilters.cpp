@@ -164,11 +164,9 @@ void RaceFilter::Show(const std::shared_ptr<engine::Sprite>& sprite, engine::Col
 
 void RegisterCollectionFilterTypes() {
     SCREEN_TYPE(ManaFilter)
-        .Method("FilterCard", &ManaFilter::FilterCard)
-        .Method("CancelSelect", &ManaFilter::CancelSelect);
-    SCREEN_TYPE(UIRaceSelectForm).Method("FilterCard", &UIRaceSelectForm::FilterCard);
+        SCREEN_METHODS(ManaFilter, FilterCard, CancelSelect);
+    SCREEN_TYPE(UIRaceSelectForm) SCREEN_METHODS(UIRaceSelectForm, FilterCard);
     SCREEN_TYPE(RaceFilter)
-        .Method("FilterCard", &RaceFilter::FilterCard)
-        .Method("CancelSelect", &RaceFilter::CancelSelect);
+        SCREEN_METHODS(RaceFilter, FilterCard, CancelSelect);
     SCREEN_TYPE(RaceRank);
 }

@@ -130,7 +130,7 @@ void MaxDeck::MaxDeckOnClick() {
 }
 
 void RegisterDeckTileTypes() {
-    SCREEN_TYPE(Deck).Method("ShowDeckInfo", &Deck::ShowDeckInfo);
-    SCREEN_TYPE(CreateDeck).Method("CreateDeckClick", &CreateDeck::CreateDeckClick);
-    SCREEN_TYPE(MaxDeck).Method("MaxDeckOnClick", &MaxDeck::MaxDeckOnClick);
+    SCREEN_TYPE(Deck) SCREEN_METHODS(Deck, ShowDeckInfo);
+    SCREEN_TYPE(CreateDeck) SCREEN_METHODS(CreateDeck, CreateDeckClick);
+    SCREEN_TYPE(MaxDeck) SCREEN_METHODS(MaxDeck, MaxDeckOnClick);
 }

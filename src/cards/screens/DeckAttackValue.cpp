@@ -44,4 +44,4 @@ void DeckAttackValue::Init(std::int32_t, std::int32_t changeValue) {
 
 void DeckAttackValue::Close() { Owner()->SetActive(false); }
 
-void RegisterDeckAttackValueType() { SCREEN_TYPE(DeckAttackValue).Method("Close", &DeckAttackValue::Close); }
+void RegisterDeckAttackValueType() { SCREEN_TYPE(DeckAttackValue) SCREEN_METHODS(DeckAttackValue, Close); }

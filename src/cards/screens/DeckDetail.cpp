@@ -701,10 +701,6 @@ void DeckDetail::SetButtonStart(bool isSure) {
 
 void RegisterDeckDetailType() {
     SCREEN_TYPE(DeckDetail)
-        .Method("CheckChangeName", &DeckDetail::CheckChangeName)
-        .Method("DeckOptions", &DeckDetail::DeckOptions)
-        .Method("RemoveDeckRace1", &DeckDetail::RemoveDeckRace1)
-        .Method("RemoveDeckRace2", &DeckDetail::RemoveDeckRace2)
-        .Method("ChangeName", &DeckDetail::ChangeName)
-        .Method("CancelChangeName", &DeckDetail::CancelChangeName);
+        SCREEN_METHODS(DeckDetail, CheckChangeName, DeckOptions, RemoveDeckRace1, RemoveDeckRace2, ChangeName,
+            CancelChangeName);
 }

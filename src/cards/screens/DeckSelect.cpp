@@ -77,5 +77,5 @@ void DeckSelect::setHideToggle(bool isShow) {
 }
 
 void RegisterDeckSelectType() {
-    SCREEN_TYPE(DeckSelect).Method("onSelectOK", &DeckSelect::onSelectOK).Method("HideFace", &DeckSelect::HideFace);
+    SCREEN_TYPE(DeckSelect) SCREEN_METHODS(DeckSelect, onSelectOK, HideFace);
 }

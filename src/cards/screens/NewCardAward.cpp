@@ -45,5 +45,5 @@ std::string NewCardAward::DustText() const {
 
 void RegisterNewCardAwardType() {
     RegisterCardRevealTileType();
-    SCREEN_TYPE(NewCardAward).Base<CardRevealTile>().Method("PlayCardAnimation", &NewCardAward::PlayCardAnimation);
+    SCREEN_TYPE(NewCardAward).Base<CardRevealTile>() SCREEN_METHODS(NewCardAward, PlayCardAnimation);
 }

@@ -251,6 +251,5 @@ void ShowCardDetail::AddCardInfo() {
 
 void RegisterShowCardDetailType() {
     SCREEN_TYPE(ShowCardDetail)
-        .Method("OpenDeck", &ShowCardDetail::OpenDeck)
-        .Method("CloseCardDetail", &ShowCardDetail::CloseCardDetail);
+        SCREEN_METHODS(ShowCardDetail, OpenDeck, CloseCardDetail);
 }

@@ -29,5 +29,5 @@ void TemplateSignItem::ShowCardID(std::int32_t id) {
 }
 
 void RegisterTemplateSignItemType() {
-    SCREEN_TYPE(TemplateSignItem).Method("ShowCardID", &TemplateSignItem::ShowCardID);
+    SCREEN_TYPE(TemplateSignItem) SCREEN_METHODS(TemplateSignItem, ShowCardID);
 }

@@ -153,9 +153,6 @@ void UIBuildRaceItemForm::OnDestroyed() {
 
 void RegisterBuildDeckFormTypes() {
     SCREEN_TYPE(UIBuildDeckForm)
-        .Method("BuildDeck", &UIBuildDeckForm::BuildDeck)
-        .Method("CloseForm", &UIBuildDeckForm::CloseForm)
-        .Method("OpenTipObj", &UIBuildDeckForm::OpenTipObj)
-        .Method("CloseTipObj", &UIBuildDeckForm::CloseTipObj);
+        SCREEN_METHODS(UIBuildDeckForm, BuildDeck, CloseForm, OpenTipObj, CloseTipObj);
     SCREEN_TYPE(UIBuildRaceItemForm);
 }

@@ -278,4 +278,4 @@ void UICardDemonstration::Close() {
     Restore();
 }
 
-void RegisterCardDemonstrationType() { SCREEN_TYPE(UICardDemonstration).Method("Close", &UICardDemonstration::Close); }
+void RegisterCardDemonstrationType() { SCREEN_TYPE(UICardDemonstration) SCREEN_METHODS(UICardDemonstration, Close); }

@@ -260,8 +260,5 @@ void UICardPieceForm::SelectManaOnClick(std::int32_t manaIndex) {
 
 void RegisterUICardPieceFormType() {
     SCREEN_TYPE(UICardPieceForm)
-        .Method("PrePageOnClick", &UICardPieceForm::PrePageOnClick)
-        .Method("NextPageOnClick", &UICardPieceForm::NextPageOnClick)
-        .Method("onClose", &UICardPieceForm::onClose)
-        .Method("RefreshCardAll", &UICardPieceForm::RefreshCardAll);
+        SCREEN_METHODS(UICardPieceForm, PrePageOnClick, NextPageOnClick, onClose, RefreshCardAll);
 }

@@ -244,6 +244,6 @@ void UIRecomCard::RefrshNum(std::int32_t cardId, std::int32_t needed) {
 }
 
 void RegisterRecommendTipTypes() {
-    SCREEN_TYPE(UIRecommendCardsTips).Method("OnGetIntoRecommend", &UIRecommendCardsTips::OnGetIntoRecommend);
+    SCREEN_TYPE(UIRecommendCardsTips) SCREEN_METHODS(UIRecommendCardsTips, OnGetIntoRecommend);
     SCREEN_TYPE(UIRecomCard);
 }

@@ -290,6 +290,6 @@ void UIRecommendContent::FilterCard() {
 }
 
 void RegisterRecommendContentTypes() {
-    SCREEN_TYPE(UIRecSelectForm).Method("FilterCard", &UIRecSelectForm::FilterCard);
-    SCREEN_TYPE(UIRecommendContent).Method("FilterCard", &UIRecommendContent::FilterCard);
+    SCREEN_TYPE(UIRecSelectForm) SCREEN_METHODS(UIRecSelectForm, FilterCard);
+    SCREEN_TYPE(UIRecommendContent) SCREEN_METHODS(UIRecommendContent, FilterCard);
 }

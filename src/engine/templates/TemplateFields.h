@@ -36,6 +36,20 @@
     TEMPLATE_FIELDS_EXPAND1_(TEMPLATE_FIELDS_EXPAND1_(TEMPLATE_FIELDS_EXPAND1_(TEMPLATE_FIELDS_EXPAND1_(__VA_ARGS__))))
 #define TEMPLATE_FIELDS_EXPAND1_(...) __VA_ARGS__
 
+// The named methods of a screen, each bound under its own name, chained after a SCREEN_TYPE (or a type's
+// registration); SCREEN_ROUTINES does the same for its routines:
+//
+//     SCREEN_TYPE(BoxDeckCardCtl) SCREEN_METHODS(BoxDeckCardCtl, BeginDrag, EndDrag, AutoFill);
+//
+// is .Method("BeginDrag", &BoxDeckCardCtl::BeginDrag).Method("EndDrag", ...) and so on. A method with
+// overloads, or bound under another name, is listed with its own .Method call. Up to 300 names a call.
+#define SCREEN_METHODS(Class, ...) SCREEN_BINDINGS_(Method, Class, __VA_ARGS__)
+#define SCREEN_ROUTINES(Class, ...) SCREEN_BINDINGS_(Routine, Class, __VA_ARGS__)
+#define SCREEN_BINDINGS_(Kind, Class, ...) TEMPLATE_FIELDS_EXPAND_(SCREEN_BINDINGS_ONE_(Kind, Class, __VA_ARGS__))
+#define SCREEN_BINDINGS_ONE_(Kind, Class, name, ...) \
+    .Kind(#name, &Class::name) __VA_OPT__(SCREEN_BINDINGS_AGAIN_ TEMPLATE_FIELDS_PARENS_(Kind, Class, __VA_ARGS__))
+#define SCREEN_BINDINGS_AGAIN_() SCREEN_BINDINGS_ONE_
+
 // A screen's template fields declared once, in its class: one line a field, (C++ type, member) or (C++ type,
 // member, initial value), written one after the other without commas:
 //
@@ -81,7 +95,7 @@ class ScreenType;
 // A screen's registration in one statement, written beside the screen in its own .cpp inside the function the
 // layer's start-up names (static libraries drop self-registering objects, so each layer calls its screens):
 //
-//     void RegisterCardIconTypes() { SCREEN_TYPE(CardIcon, imageIcon, button).Method("IconOnClick", &CardIcon::IconOnClick); }
+//     void RegisterCardIconTypes() { SCREEN_TYPE(CardIcon, imageIcon) SCREEN_METHODS(CardIcon, IconOnClick); }
 //
 // registers the type under T::kTypeName, then its template fields under their own names (after those its
 // SCREEN_FIELDS list declares, where it has one). The first

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/objects/Script.h"
+#include "engine/routines/Routine.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateTypes.h"
 
 namespace engine {
@@ -111,12 +111,28 @@ public:
     void Open() { calls.push_back("Open"); }
     void Close() { calls.push_back("Close"); }
     void Pick(std::int32_t index) { calls.push_back("Pick" + std::to_string(index)); }
+    // Each routine notes its start when made, before its body first runs.
+    Routine Fade() {
+        calls.push_back("Fade");
+        return Idle();
+    }
+    Routine Wait(float seconds) {
+        calls.push_back("Wait" + std::to_string(static_cast<int>(seconds)));
+        return Idle();
+    }
+
+private:
+    static Routine Idle() { co_await NextFrame{}; }
 };
 
-// Each listed method is registered under its own name and calls that member, taking its argument when it
-// has one; a second start-up lists none of them twice.
-TEST(TemplateFieldsTest, ScreenMethodsRegistersEachNamedMethodOnce) {
-    for (int i = 0; i < 2; ++i) SCREEN_TYPE(MethodsForm) SCREEN_METHODS(MethodsForm, Open, Pick, Close);
+// Each listed method and routine is registered under its own name and calls that member, taking its argument
+// when it has one; a second start-up lists none of them twice.
+TEST(TemplateFieldsTest, ScreenMethodsAndRoutinesRegisterEachNamedMemberOnce) {
+    for (int i = 0; i < 2; ++i) {
+        SCREEN_TYPE(MethodsForm)
+            SCREEN_METHODS(MethodsForm, Open, Pick, Close)
+            SCREEN_ROUTINES(MethodsForm, Wait, Fade);
+    }
 
     const TypeInfo* info = TypeRegistry::Current().Find("MethodsForm");
     ASSERT_NE(info, nullptr);
@@ -132,6 +148,18 @@ TEST(TemplateFieldsTest, ScreenMethodsRegistersEachNamedMethodOnce) {
     info->FindMethod("Close")->call(form, ReflectValue());
     info->FindMethod("Open")->call(form, ReflectValue());
     EXPECT_EQ(form.calls, (std::vector<std::string>{"Pick4", "Close", "Open"}));
+
+    std::vector<std::string> routines;
+    for (const auto& r : info->routines) routines.push_back(r.name);
+    EXPECT_EQ(routines, (std::vector<std::string>{"Wait", "Fade"}));
+    const RoutineInfo* wait = info->FindRoutine("Wait");
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->arity, 1);
+    EXPECT_EQ(info->FindRoutine("Fade")->arity, 0);
+    form.calls.clear();
+    wait->make(form, ReflectValue(2.0f));
+    info->FindRoutine("Fade")->make(form, ReflectValue());
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"Wait2", "Fade"}));
 }
 
 // A screen with no template fields is still registered under its name.

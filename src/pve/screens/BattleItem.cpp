@@ -347,9 +347,9 @@ void BossIcon::IconOnClick() {
 }
 
 void BattleItem::RegisterTypes() {
-    SCREEN_TYPE(BattleItem).Method("OnClick", &BattleItem::OnClick);
+    SCREEN_TYPE(BattleItem) SCREEN_METHODS(BattleItem, OnClick);
 }
 
-void BossIcon::RegisterTypes() { SCREEN_TYPE(BossIcon).Method("IconOnClick", &BossIcon::IconOnClick); }
+void BossIcon::RegisterTypes() { SCREEN_TYPE(BossIcon) SCREEN_METHODS(BossIcon, IconOnClick); }
 
 }  // namespace pveview

@@ -16,7 +16,6 @@
 #include "config/tables/PveTables.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/EventListen.h"

@@ -239,5 +239,5 @@ void Purchase::OnShow() {
 }
 
 void Purchase::RegisterTypes() {
-    SCREEN_TYPE(Purchase).Method("OnBuy", &Purchase::OnBuy).Method("OnShow", &Purchase::OnShow);
+    SCREEN_TYPE(Purchase) SCREEN_METHODS(Purchase, OnBuy, OnShow);
 }

@@ -22,7 +22,6 @@
 #include "engine/render/Material.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponents.h"
@@ -550,7 +549,7 @@ void PveTournament::RegisterTypes() {
     SCREEN_TYPE(PveTournament)
         SCREEN_METHODS(PveTournament, GetAward, RefreshStarSea, RequestEnterBattle, BackBtnOnClick, CloseBattleDesc,
             CloseRaceTipObj, ShowRule, CloseRule, ShowDeck, ShowDeckList);
-    SCREEN_TYPE(PveTourItem).Method("OnClick", &PveTourItem::OnClick);
+    SCREEN_TYPE(PveTourItem) SCREEN_METHODS(PveTourItem, OnClick);
     SCREEN_TYPE(PveTourItemInfo);
     SCREEN_TYPE(PveTourMap);
 }

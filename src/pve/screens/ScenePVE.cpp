@@ -199,7 +199,7 @@ void ScenePVE::ShowWorldMap() {
 }
 
 void ScenePVE::RegisterTypes() {
-    SCREEN_TYPE(ScenePVE).Method("BackHome", &ScenePVE::BackHome).Method("ShowWorldMap", &ScenePVE::ShowWorldMap);
+    SCREEN_TYPE(ScenePVE) SCREEN_METHODS(ScenePVE, BackHome, ShowWorldMap);
 }
 
 }  // namespace pveview

@@ -21,7 +21,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"

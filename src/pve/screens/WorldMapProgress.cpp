@@ -12,7 +12,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"

@@ -9,7 +9,6 @@
 #include "engine/input/PointerRelay.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Image.h"

@@ -11,5 +11,5 @@
 void UIPVPChampionRecordForm::OnCreated() { recordItem = CustomResources::GetTemplateByName(kRecordItem); }
 
 void RegisterUIPVPChampionRecordFormType() {
-    SCREEN_TYPE(UIPVPChampionRecordForm).Method("Refresh", &UIPVPChampionRecordForm::Refresh);
+    SCREEN_TYPE(UIPVPChampionRecordForm) SCREEN_METHODS(UIPVPChampionRecordForm, Refresh);
 }

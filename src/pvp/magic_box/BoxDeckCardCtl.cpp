@@ -9,7 +9,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "foundation/FLogger.h"
 #include "ui/framework/CustomResources.h"

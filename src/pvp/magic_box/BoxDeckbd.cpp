@@ -15,7 +15,6 @@
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/templates/Template.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponent.h"

@@ -27,7 +27,6 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/TypeRegistry.h"
 #include "engine/runtime/WallClock.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"

@@ -11,7 +11,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"

@@ -10,7 +10,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Selectable.h"

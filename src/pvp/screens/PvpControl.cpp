@@ -31,7 +31,6 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponent.h"
@@ -833,5 +832,5 @@ void RegisterPvpControlType() {
         SCREEN_METHODS(PvpControl, Refresh, OnClick, OnBackClicked, OpenPage, ClosePage, RefreshPlayerRank,
             ShowFunMatch, refreshStar, showAwardPanel, updateRankAward, getRankAward, ShowPvpResult, StartMatch_OnClick,
             AbandonPvp_OnClick, SelectDeck, selectPVPType, showCardUI, hideCardUI)
-        .Routine("UpdateMatchTime", &PvpControl::UpdateMatchTime);
+        SCREEN_ROUTINES(PvpControl, UpdateMatchTime);
 }

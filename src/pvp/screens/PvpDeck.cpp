@@ -105,7 +105,7 @@ void PvpDeck::SelectAmong(engine::Transform* rows, std::int32_t index) {
 }
 
 void RegisterPvpDeckType() {
-    SCREEN_TYPE(PvpDeck).Method("DeckOnClick", &PvpDeck::DeckOnClick);
+    SCREEN_TYPE(PvpDeck) SCREEN_METHODS(PvpDeck, DeckOnClick);
 }
 
 namespace pvpdeck_detail {

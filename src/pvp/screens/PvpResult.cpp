@@ -11,7 +11,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/UiRect.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"
@@ -147,5 +146,5 @@ engine::Routine PvpResult::RankEffect() {
 void RegisterPvpResultType() {
     SCREEN_TYPE(PvpResult)
         SCREEN_METHODS(PvpResult, InfoInit, RefreshStar, PlayEffect)
-        .Routine("RankEffect", &PvpResult::RankEffect);
+        SCREEN_ROUTINES(PvpResult, RankEffect);
 }

@@ -9,7 +9,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/ui/Canvas.h"

@@ -25,7 +25,6 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/TypeRegistry.h"
-#include "engine/templates/ScreenMethods.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateTypes.h"
 #include "engine/tween/TweenComponent.h"
@@ -583,5 +582,5 @@ void RegisterweekTourType() {
     SCREEN_TYPE(weekTour)
         SCREEN_METHODS(weekTour, Open, RefreshView, StartChallenge, CancelMatch_OnClick, ShowDeckList, OpenLadder,
             OpenTourBonus, CloseTourBonus, OpenRuleObj, CloseRuleObj, CloseBonusFace, InitRankRewards);
-    SCREEN_TYPE(weekAwardItem).Method("CardBtn", &weekAwardItem::CardBtn);
+    SCREEN_TYPE(weekAwardItem) SCREEN_METHODS(weekAwardItem, CardBtn);
 }

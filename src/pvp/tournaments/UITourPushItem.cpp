@@ -165,5 +165,5 @@ std::string UITourPushItem::OpenTime() {
 }
 
 void RegisterUITourPushItemType() {
-    SCREEN_TYPE(UITourPushItem).Method("OnValueChange", &UITourPushItem::OnValueChange);
+    SCREEN_TYPE(UITourPushItem) SCREEN_METHODS(UITourPushItem, OnValueChange);
 }

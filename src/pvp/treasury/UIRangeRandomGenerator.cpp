@@ -56,5 +56,5 @@ void UIRangeRandomGenerator::Release(engine::Vector2 pos) {
 }
 
 void RegisterUIRangeRandomGeneratorType() {
-    SCREEN_TYPE(UIRangeRandomGenerator).Method("StartPlay", &UIRangeRandomGenerator::StartPlay);
+    SCREEN_TYPE(UIRangeRandomGenerator) SCREEN_METHODS(UIRangeRandomGenerator, StartPlay);
 }

@@ -504,9 +504,5 @@ void AchievementControl::ShareFB() { AppHook<SdkHooks>::Current().ShareFB(); }
 void RegisterAchievementControlType() {
     SCREEN_TYPE(AchievementControl)
         .Field("AchievementItem", &AchievementControl::AchievementItemObject)
-        .Method("ShowAchievement", &AchievementControl::ShowAchievement)
-        .Method("CloseAchievement", &AchievementControl::CloseAchievement)
-        .Method("CloseAward", &AchievementControl::CloseAward)
-        .Method("GoToShop", &AchievementControl::GoToShop)
-        .Method("UnlockCampaign", &AchievementControl::UnlockCampaign);
+        SCREEN_METHODS(AchievementControl, ShowAchievement, CloseAchievement, CloseAward, GoToShop, UnlockCampaign);
 }

@@ -229,7 +229,5 @@ void UISignWeekRewardForm::Close() { engine::SceneObject::Destroy(Owner()); }
 void RegisterUISignWeekRewardFormType() {
     // The two confirm buttons and the close button are bound in the form's template.
     SCREEN_TYPE(UISignWeekRewardForm)
-        .Method("OnClickOk", &UISignWeekRewardForm::OnClickOk)
-        .Method("OnClickPointOK", &UISignWeekRewardForm::OnClickPointOK)
-        .Method("Close", &UISignWeekRewardForm::Close);
+        SCREEN_METHODS(UISignWeekRewardForm, OnClickOk, OnClickPointOK, Close);
 }

@@ -157,10 +157,8 @@ void TaskBoxItem::ShowBoxRewards(const std::shared_ptr<T_activeResolve>& row) {
 }
 
 void RegisterTaskBoxTypes() {
-    SCREEN_TYPE(TaskBoxDes).Method("CloseWindow", &TaskBoxDes::CloseWindow);
+    SCREEN_TYPE(TaskBoxDes) SCREEN_METHODS(TaskBoxDes, CloseWindow);
     engine::TemplateTypes::Enum<BoxSize>("BoxSize", {{"SmallBox", BoxSize::SmallBox}, {"BigBox", BoxSize::BigBox}});
     SCREEN_TYPE(TaskBoxItem)
-        .Method("DailyBoxButton", &TaskBoxItem::DailyBoxButton)
-        .Method("OnPressMp", &TaskBoxItem::OnPressMp)
-        .Method("OnUnPressMp", &TaskBoxItem::OnUnPressMp);
+        SCREEN_METHODS(TaskBoxItem, DailyBoxButton, OnPressMp, OnUnPressMp);
 }

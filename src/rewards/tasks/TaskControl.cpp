@@ -391,4 +391,4 @@ void TaskControl::OnFrame(float delta) {
     }
 }
 
-void RegisterTaskControlType() { SCREEN_TYPE(TaskControl).Method("StartProgress", &TaskControl::StartProgress); }
+void RegisterTaskControlType() { SCREEN_TYPE(TaskControl) SCREEN_METHODS(TaskControl, StartProgress); }

@@ -273,9 +273,5 @@ void UIBlessForm::RefreshBless(std::int32_t index) {
 void RegisterUIBlessFormType() {
     // The arrows, the claim button and the recharge button are bound in the form's template.
     SCREEN_TYPE(UIBlessForm)
-        .Method("OnPageLeft", &UIBlessForm::OnPageLeft)
-        .Method("OnPageRight", &UIBlessForm::OnPageRight)
-        .Method("OnClickBuy", &UIBlessForm::OnClickBuy)
-        .Method("OnClickSwitched", &UIBlessForm::OnClickSwitched)
-        .Method("ShowHelp", &UIBlessForm::ShowHelp);
+        SCREEN_METHODS(UIBlessForm, OnPageLeft, OnPageRight, OnClickBuy, OnClickSwitched, ShowHelp);
 }

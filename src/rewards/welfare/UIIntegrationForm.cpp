@@ -261,8 +261,5 @@ void UIIntegrationForm::GetPoints() {
 void RegisterUIIntegrationFormType() {
     // The arrows, the claim button and the earn-points button are bound in the page's template.
     SCREEN_TYPE(UIIntegrationForm)
-        .Method("SlideLeft", &UIIntegrationForm::SlideLeft)
-        .Method("SlideRight", &UIIntegrationForm::SlideRight)
-        .Method("ClaimPoints", &UIIntegrationForm::ClaimPoints)
-        .Method("GetPoints", &UIIntegrationForm::GetPoints);
+        SCREEN_METHODS(UIIntegrationForm, SlideLeft, SlideRight, ClaimPoints, GetPoints);
 }

@@ -169,5 +169,5 @@ void CardInPack::ClickCard() {
 }
 
 void RegisterCardInPackType() {
-    SCREEN_TYPE(CardInPack).Method("ClickCard", &CardInPack::ClickCard).ChildPaths(CardInPack::ChildPaths());
+    SCREEN_TYPE(CardInPack) SCREEN_METHODS(CardInPack, ClickCard).ChildPaths(CardInPack::ChildPaths());
 }

@@ -492,7 +492,6 @@ void CardPack::PlayAd() {
 
 void RegisterCardPackType() {
     SCREEN_TYPE(CardPack)
-        .Method("BuyPack", &CardPack::BuyPack)
-        .Method("OnCardPackClick", &CardPack::OnCardPackClick)
+        SCREEN_METHODS(CardPack, BuyPack, OnCardPackClick)
         .ChildPaths({"m_teJia/text"});
 }

@@ -369,9 +369,5 @@ void CardPackAni::ReactivateCards() {
 
 void RegisterCardPackAniType() {
     SCREEN_TYPE(CardPackAni)
-        .Method("OKend", &CardPackAni::OKend)
-        .Method("ShareFB", &CardPackAni::ShareFB)
-        .Method("onBuyGold", &CardPackAni::onBuyGold)
-        .Method("onBuyDust", &CardPackAni::onBuyDust)
-        .Method("onBuyDiamond", &CardPackAni::onBuyDiamond);
+        SCREEN_METHODS(CardPackAni, OKend, ShareFB, onBuyGold, onBuyDust, onBuyDiamond);
 }

@@ -283,6 +283,5 @@ void CardPackageDetailShow::DustBuy() { Buy(PackCurrency::Dust, currentPackDust)
 
 void RegisterCardPackageDetailShowType() {
     SCREEN_TYPE(CardPackageDetailShow)
-        .Method("Hide", &CardPackageDetailShow::Hide)
-        .Method("GetAllCardList", &CardPackageDetailShow::GetAllCardList);
+        SCREEN_METHODS(CardPackageDetailShow, Hide, GetAllCardList);
 }

@@ -120,7 +120,5 @@ void CardPaskCt::OKend() { engine::SceneObject::Destroy(Owner()); }
 void RegisterCardPaskCtType() {
     RegisterNewCardCtType();
     SCREEN_TYPE(CardPaskCt)
-        .Method("Begin", &CardPaskCt::Begin)
-        .Method("NextCard", &CardPaskCt::NextCard)
-        .Method("OKend", &CardPaskCt::OKend);
+        SCREEN_METHODS(CardPaskCt, Begin, NextCard, OKend);
 }

@@ -241,7 +241,6 @@ void PackShopLayerHook::RefreshAdSaleDiscount(std::int32_t packId) {
 
 void RegisterPackShopType() {
     SCREEN_TYPE(PackShop)
-        .Method("PreOnClick", &PackShop::PreOnClick)
-        .Method("NextOnClick", &PackShop::NextOnClick)
-        .Routine("RefreshPackRect", &PackShop::RefreshPackRect);
+        SCREEN_METHODS(PackShop, PreOnClick, NextOnClick)
+        SCREEN_ROUTINES(PackShop, RefreshPackRect);
 }

@@ -58,6 +58,5 @@ void UIFragmentPackForm::OnCardPackClick() {
 
 void RegisterUIFragmentPackFormType() {
     SCREEN_TYPE(UIFragmentPackForm)
-        .Method("BuyPack", &UIFragmentPackForm::BuyPack)
-        .Method("OnCardPackClick", &UIFragmentPackForm::OnCardPackClick);
+        SCREEN_METHODS(UIFragmentPackForm, BuyPack, OnCardPackClick);
 }

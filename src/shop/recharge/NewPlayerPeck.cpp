@@ -184,5 +184,5 @@ void NewPlayerPeck::CardReWard(const std::vector<std::shared_ptr<Reward>>& cards
 void NewPlayerPeck::CardShowTips(const std::vector<std::shared_ptr<Reward>>& cards) { PayShop::CardShowTips(cards, true); }
 
 void RegisterNewPlayerPeckType() {
-    SCREEN_TYPE(NewPlayerPeck).Method("DaPay", &NewPlayerPeck::DaPay).Method("ClickCard", &NewPlayerPeck::ClickCard);
+    SCREEN_TYPE(NewPlayerPeck) SCREEN_METHODS(NewPlayerPeck, DaPay, ClickCard);
 }

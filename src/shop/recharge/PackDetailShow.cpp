@@ -446,8 +446,5 @@ void PackDetailShow::PayItemClick() {
 
 void RegisterPackDetailShowType() {
     SCREEN_TYPE(PackDetailShow)
-        .Method("GoldBuy", &PackDetailShow::GoldBuy)
-        .Method("DiamondBuy", &PackDetailShow::DiamondBuy)
-        .Method("PayItemClick", &PackDetailShow::PayItemClick)
-        .Method("ClosePack", &PackDetailShow::ClosePack);
+        SCREEN_METHODS(PackDetailShow, GoldBuy, DiamondBuy, PayItemClick, ClosePack);
 }

@@ -474,6 +474,5 @@ std::int32_t PayItemSortFunc::Compare(const T_gemStoreResolve& x, const T_gemSto
 
 void RegisterPayItemType() {
     SCREEN_TYPE(PayItem)
-        .Method("BuyOnClick", &PayItem::BuyOnClick)
-        .Method("ShowInfoOnClick", &PayItem::ShowInfoOnClick);
+        SCREEN_METHODS(PayItem, BuyOnClick, ShowInfoOnClick);
 }

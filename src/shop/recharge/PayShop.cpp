@@ -425,9 +425,7 @@ void PaymentShop::BuyProductCallBack(std::shared_ptr<const ResRechargeMessage> m
 
 void RegisterPayShopTypes() {
     SCREEN_TYPE(PayShop)
-        .Method("PreOnClick", &PayShop::PreOnClick)
-        .Method("NextOnClick", &PayShop::NextOnClick);
+        SCREEN_METHODS(PayShop, PreOnClick, NextOnClick);
     SCREEN_TYPE(PaymentShop)
-        .Method("PreOnClick", &PaymentShop::PreOnClick)
-        .Method("NextOnClick", &PaymentShop::NextOnClick);
+        SCREEN_METHODS(PaymentShop, PreOnClick, NextOnClick);
 }

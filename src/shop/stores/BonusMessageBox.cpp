@@ -92,7 +92,7 @@ void BonusMessageBox::ShowReward(std::int32_t type, std::int32_t num, bool isSho
 }
 
 void RegisterBonusMessageBoxType() {
-    SCREEN_TYPE(BonusMessageBox).Method("ShowRewardPopup", &BonusMessageBox::ShowRewardPopup);
+    SCREEN_TYPE(BonusMessageBox) SCREEN_METHODS(BonusMessageBox, ShowRewardPopup);
 }
 
 namespace bonusboxdetail {

@@ -150,4 +150,4 @@ void CardInShop::BuyCardOnClick() {
                                                     _ProductInfo);
 }
 
-void RegisterCardInShopType() { SCREEN_TYPE(CardInShop).Method("BuyCardOnClick", &CardInShop::BuyCardOnClick); }
+void RegisterCardInShopType() { SCREEN_TYPE(CardInShop) SCREEN_METHODS(CardInShop, BuyCardOnClick); }

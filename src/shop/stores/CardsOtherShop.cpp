@@ -79,6 +79,5 @@ void CardsOtherShop::ShowFreeRefreshes(std::int32_t left) {
 
 void RegisterCardsOtherShopType() {
     SCREEN_TYPE(CardsOtherShop)
-        .Method("Show", &CardsOtherShop::Show)
-        .Method("RefreshCardsShop", &CardsOtherShop::RefreshCardsShop);
+        SCREEN_METHODS(CardsOtherShop, Show, RefreshCardsShop);
 }

@@ -49,6 +49,5 @@ void CardsShop::ShowFreeRefreshes(std::int32_t left) {
 
 void RegisterCardsShopType() {
     SCREEN_TYPE(CardsShop)
-        .Method("Show", &CardsShop::Show)
-        .Method("RefreshCardsShop", &CardsShop::RefreshCardsShop);
+        SCREEN_METHODS(CardsShop, Show, RefreshCardsShop);
 }

@@ -157,4 +157,4 @@ void GiftShopItem::DoPay() {
                          std::to_string(mDeckgiftBean->Id()) + "|" + std::to_string(ServerTime()), OverseaArea::google);
 }
 
-void RegisterGiftShopItemType() { SCREEN_TYPE(GiftShopItem).Method("DoPay", &GiftShopItem::DoPay); }
+void RegisterGiftShopItemType() { SCREEN_TYPE(GiftShopItem) SCREEN_METHODS(GiftShopItem, DoPay); }

@@ -185,5 +185,5 @@ void GiftsShop::CardShowTips(const std::vector<std::shared_ptr<Reward>>& rewards
 std::int32_t GiftsShop::GetDustNum(std::int32_t rarity) { return UIGiftCardItem::GetDustNum(rarity); }
 
 void RegisterGiftsShopType() {
-    SCREEN_TYPE(GiftsShop).Method("NextOnClick", &GiftsShop::NextOnClick).Method("PreOnClick", &GiftsShop::PreOnClick);
+    SCREEN_TYPE(GiftsShop) SCREEN_METHODS(GiftsShop, NextOnClick, PreOnClick);
 }

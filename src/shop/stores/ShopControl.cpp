@@ -491,10 +491,6 @@ void ShopControl::RefreshShopTime(std::istream& body) {
 
 void RegisterShopControlType() {
     SCREEN_TYPE(ShopControl)
-        .Method("BackOnClick", &ShopControl::BackOnClick)
-        .Method("ShowShopSection", &ShopControl::ShowShopSection)
-        .Method("GoogleBtn", &ShopControl::GoogleBtn)
-        .Method("SelectOtherBtn", &ShopControl::SelectOtherBtn)
-        .Method("CloseDesc", &ShopControl::CloseDesc)
-        .Routine("RefreshPackRect", &ShopControl::RefreshPackRect);
+        SCREEN_METHODS(ShopControl, BackOnClick, ShowShopSection, GoogleBtn, SelectOtherBtn, CloseDesc)
+        SCREEN_ROUTINES(ShopControl, RefreshPackRect);
 }

@@ -79,5 +79,5 @@ void ShopControl::ShowGetFragmentUI(const std::vector<ClaimResult>& rewardList) 
 }
 
 void RegisterUIGetFragmentFormType() {
-    SCREEN_TYPE(UIGetFragmentForm).Method("CloseFragment", &UIGetFragmentForm::CloseFragment);
+    SCREEN_TYPE(UIGetFragmentForm) SCREEN_METHODS(UIGetFragmentForm, CloseFragment);
 }

@@ -371,7 +371,5 @@ void BroadcastSys::OnAnnouncementViewResult(std::istream& body) {
 
 void RegisterBroadcastSysTypes() {
     SCREEN_TYPE(BroadcastSys)
-        .Method("OpenMail", &BroadcastSys::OpenMail)
-        .Method("OpenAnnouncements", &BroadcastSys::OpenAnnouncements)
-        .Method("ClaimAnnouncementReward", &BroadcastSys::ClaimAnnouncementReward);
+        SCREEN_METHODS(BroadcastSys, OpenMail, OpenAnnouncements, ClaimAnnouncementReward);
 }

@@ -120,4 +120,4 @@ void NoticeItem::OnClick() {
     if (BroadcastSys* board = BroadcastSys::Instance.Get()) board->ShowAnnouncementInfo(_NoticeInfo, this);
 }
 
-void RegisterNoticeItemTypes() { SCREEN_TYPE(NoticeItem).Method("OnClick", &NoticeItem::OnClick); }
+void RegisterNoticeItemTypes() { SCREEN_TYPE(NoticeItem) SCREEN_METHODS(NoticeItem, OnClick); }

@@ -75,10 +75,5 @@ void UIEmail::CloseEmail() { ShowActive(EmailCanvas, false); }
 
 void RegisterUIEmailTypes() {
     SCREEN_TYPE(UIEmail)
-        .Method("Rec_Email", &UIEmail::Rec_Email)
-        .Method("RecAll", &UIEmail::RecAll)
-        .Method("Delect_Email", &UIEmail::Delect_Email)
-        .Method("DelectAll", &UIEmail::DelectAll)
-        .Method("EMailBtnClick", &UIEmail::EMailBtnClick)
-        .Method("CloseEmail", &UIEmail::CloseEmail);
+        SCREEN_METHODS(UIEmail, Rec_Email, RecAll, Delect_Email, DelectAll, EMailBtnClick, CloseEmail);
 }

@@ -152,10 +152,5 @@ void UIEmailForm::onClickURL(const std::string& url) {
 
 void RegisterUIEmailFormTypes() {
     SCREEN_TYPE(UIEmailForm)
-        .Method("Rec_Email", &UIEmailForm::Rec_Email)
-        .Method("RecAll", &UIEmailForm::RecAll)
-        .Method("Delect_Email", &UIEmailForm::Delect_Email)
-        .Method("DelectAll", &UIEmailForm::DelectAll)
-        .Method("MailItemClick", &UIEmailForm::MailItemClick)
-        .Method("CloseEmail", &UIEmailForm::CloseEmail);
+        SCREEN_METHODS(UIEmailForm, Rec_Email, RecAll, Delect_Email, DelectAll, MailItemClick, CloseEmail);
 }

@@ -163,13 +163,10 @@ void UICartoonEffectForm::OnClose() {
 
 void RegisterCartoonTypes() {
     SCREEN_TYPE(UICartoon)
-        .Method("OnTweenAlphaStart", &UICartoon::OnTweenAlphaStart)
-        .Method("OnImmediatelyStop", &UICartoon::OnImmediatelyStop);
+        SCREEN_METHODS(UICartoon, OnTweenAlphaStart, OnImmediatelyStop);
     SCREEN_TYPE(UICartoonControl)
-        .Method("OnTweenAlphaEnd", &UICartoonControl::OnTweenAlphaEnd)
+        SCREEN_METHODS(UICartoonControl, OnTweenAlphaEnd)
         .Method("OnImmediatelyStop", static_cast<void (UICartoonControl::*)()>(&UICartoonControl::OnImmediatelyStop));
     SCREEN_TYPE(UICartoonEffectForm)
-        .Method("Show", &UICartoonEffectForm::Show)
-        .Method("OnFlip", &UICartoonEffectForm::OnFlip)
-        .Method("OnClose", &UICartoonEffectForm::OnClose);
+        SCREEN_METHODS(UICartoonEffectForm, Show, OnFlip, OnClose);
 }

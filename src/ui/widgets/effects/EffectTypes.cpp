@@ -28,8 +28,8 @@ void RegisterUiEffectTypes() {
     SCREEN_TYPE(UIButtonRotation);
     SCREEN_TYPE(UIButtonActivate);
     SCREEN_TYPE(UIButtonJellyEffect);
-    SCREEN_TYPE(UIButtonCD).Method("OnBeginCD", &UIButtonCD::OnBeginCD);
-    SCREEN_TYPE(UIButtonAutoCD).Method("OnBeginCD", &UIButtonAutoCD::OnBeginCD);
+    SCREEN_TYPE(UIButtonCD) SCREEN_METHODS(UIButtonCD, OnBeginCD);
+    SCREEN_TYPE(UIButtonAutoCD) SCREEN_METHODS(UIButtonAutoCD, OnBeginCD);
     SCREEN_TYPE(UIButtonState);
     SCREEN_TYPE(ButtonPublicCD);
     SCREEN_TYPE(UISound);
@@ -57,5 +57,5 @@ void RegisterUiEffectTypes() {
     SCREEN_TYPE(randompose);
     SCREEN_TYPE(randomRot);
     SCREEN_TYPE(autodes);
-    SCREEN_TYPE(testmove).Routine("go", &testmove::go);
+    SCREEN_TYPE(testmove) SCREEN_ROUTINES(testmove, go);
 }
