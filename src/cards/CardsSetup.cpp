@@ -44,10 +44,8 @@
 #include "ui/hooks/CardUiHooks.h"
 
 void RegisterCardsStatics() {
-    if (!engine::StaticResets::IsRegistered("cards")) engine::StaticResets::Register("cards", &CardSystem::ResetStatics);
-    if (!engine::StaticResets::IsRegistered("cards.widgets")) {
-        engine::StaticResets::Register("cards.widgets", &ResetCardWidgetStatics);
-    }
+    engine::StaticResets::Register("cards", &CardSystem::ResetStatics);
+    engine::StaticResets::Register("cards.widgets", &ResetCardWidgetStatics);
 }
 
 void ResetCardWidgetStatics() {

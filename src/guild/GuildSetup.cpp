@@ -234,9 +234,7 @@ void RegisterGuildTypes() {
 }  // namespace guildsetup_detail
 
 void RegisterGuildStatics() {
-    if (!engine::StaticResets::IsRegistered("guild")) {
-        engine::StaticResets::Register("guild", &guildsetup_detail::ResetGuildStatics);
-    }
+    engine::StaticResets::Register("guild", &guildsetup_detail::ResetGuildStatics);
 }
 
 void InstallGuild() {

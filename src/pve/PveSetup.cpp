@@ -362,7 +362,7 @@ public:
 
 void InstallPve() {
     using namespace pvesetupdetail;
-    if (!engine::StaticResets::IsRegistered("pve")) engine::StaticResets::Register("pve", &ResetPveStatics);
+    engine::StaticResets::Register("pve", &ResetPveStatics);
     GameCenter::RegisterSystemFactory("campaignSystem", [] { return std::make_unique<CampaignSystem>(); });
     GameCenter::RegisterSystemFactory("pveSystem", [] { return std::make_unique<PVESystem>(); });
     GameCenter::RegisterSystemFactory("oceanStarSystem", [] { return std::make_unique<OceanStarSystem>(); });

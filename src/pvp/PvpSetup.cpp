@@ -323,9 +323,7 @@ private:
 }  // namespace pvpsetupdetail
 
 void InstallPvp() {
-    if (!engine::StaticResets::IsRegistered("pvp")) {
-        engine::StaticResets::Register("pvp", &pvpsetupdetail::ResetPvpStatics);
-    }
+    engine::StaticResets::Register("pvp", &pvpsetupdetail::ResetPvpStatics);
     RegisterBattleDeckType();
     RegisterNewCardAwardType();
     RegisterPvpDeckType();

@@ -307,9 +307,7 @@ public:
 }  // namespace rewardssetup_detail
 
 void RegisterRewardsStatics() {
-    if (!engine::StaticResets::IsRegistered("rewards")) {
-        engine::StaticResets::Register("rewards", &rewardssetup_detail::ResetRewardsStatics);
-    }
+    engine::StaticResets::Register("rewards", &rewardssetup_detail::ResetRewardsStatics);
 }
 
 void InstallRewards() {

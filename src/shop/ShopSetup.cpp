@@ -56,9 +56,7 @@ void ResetShopStatics() {
 }  // namespace shopsetupdetail
 
 void InstallShop() {
-    if (!engine::StaticResets::IsRegistered("shop")) {
-        engine::StaticResets::Register("shop", &shopsetupdetail::ResetShopStatics);
-    }
+    engine::StaticResets::Register("shop", &shopsetupdetail::ResetShopStatics);
     GameCenter::RegisterSystemFactory("cardPackageSystem", [] { return std::make_unique<CardPackageSystem>(); });
     GameCenter::RegisterSystemFactory("shopSystem", [] { return std::make_unique<ShopSystem>(); });
     GameCenter::RegisterSystemFactory("giftSystem", [] { return std::make_unique<GiftSystem>(); });

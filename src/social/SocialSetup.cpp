@@ -203,9 +203,7 @@ void RegisterSocialTypes() {
 }  // namespace socialsetup_detail
 
 void RegisterSocialStatics() {
-    if (!engine::StaticResets::IsRegistered("social")) {
-        engine::StaticResets::Register("social", &socialsetup_detail::ResetSocialStatics);
-    }
+    engine::StaticResets::Register("social", &socialsetup_detail::ResetSocialStatics);
 }
 
 void InstallSocial() {

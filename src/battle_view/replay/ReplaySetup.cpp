@@ -58,9 +58,7 @@ public:
 }  // namespace replaysetup_detail
 
 void InstallReplays() {
-    if (!engine::StaticResets::IsRegistered("replays")) {
-        engine::StaticResets::Register("replays", &ReplayControl::ResetStatics);
-    }
+    engine::StaticResets::Register("replays", &ReplayControl::ResetStatics);
     RegisterReplayControlTypes();
     // A resources folder that ships the list panel or its tab pictures wins.
     engine::AssetCatalog& catalog = engine::AssetCatalog::Current();
