@@ -139,7 +139,7 @@ void InstallCards() {
     AppHook<CardHooks>::Set(std::make_shared<CardHooksImpl>());
     AppHook<CardScreens>::Set(std::make_shared<CardScreensLive>());
     Hook<CardHook>::Set(std::make_shared<CardSystemLink>());
-    GameCenter::RegisterSystemFactory("cardSystem", [] { return std::make_unique<CardSystem>(); });
+    GameCenter::RegisterSystem<CardSystem>("cardSystem");
     // The UI framework's card operations.
     InstallCardUiHooks();
 }

@@ -57,10 +57,10 @@ void ResetShopStatics() {
 
 void InstallShop() {
     engine::StaticResets::Register("shop", &shopsetupdetail::ResetShopStatics);
-    GameCenter::RegisterSystemFactory("cardPackageSystem", [] { return std::make_unique<CardPackageSystem>(); });
-    GameCenter::RegisterSystemFactory("shopSystem", [] { return std::make_unique<ShopSystem>(); });
-    GameCenter::RegisterSystemFactory("giftSystem", [] { return std::make_unique<GiftSystem>(); });
-    GameCenter::RegisterSystemFactory("blessSystem", [] { return std::make_unique<BlessSystem>(); });
+    GameCenter::RegisterSystem<CardPackageSystem>("cardPackageSystem");
+    GameCenter::RegisterSystem<ShopSystem>("shopSystem");
+    GameCenter::RegisterSystem<GiftSystem>("giftSystem");
+    GameCenter::RegisterSystem<BlessSystem>("blessSystem");
     AppHook<ShopHooks>::Set(std::make_shared<ShopLayerHooks>());
     Hook<CardPackHook>::Set(std::make_shared<ShopCardPackHook>());
     Hook<ShopHook>::Set(std::make_shared<ShopStoreHook>());

@@ -68,7 +68,7 @@ void InstallReplays() {
     if (!catalog.Exists(ReplayControl::KTemplatePath, engine::Template::kKind)) {
         catalog.Register(ReplayControl::KTemplatePath, battle_view::ReplayListTemplate().Build());
     }
-    GameCenter::RegisterSystemFactory("battleVideoSystem", [] { return std::make_unique<BattleVideoSystem>(); });
+    GameCenter::RegisterSystem<BattleVideoSystem>("battleVideoSystem");
     Hook<ReplayHook>::Set(std::make_shared<replaysetup_detail::ReplayReplies>());
     AppHook<BattleViewHooks>::Set(std::make_shared<replaysetup_detail::ReplayListHooks>());
 }
