@@ -129,7 +129,7 @@ public:
 }  // namespace
 
 void RegisterAssetsStatics() {
-    if (!engine::StaticResets::IsRegistered("assets")) engine::StaticResets::Register("assets", &ResetAssetsStatics);
+    engine::StaticResets::Register("assets", &ResetAssetsStatics);
 }
 
 void InstallAssets() {

@@ -62,9 +62,7 @@ void RegisterTypes() {
     if (!catalog.Exists(kStrikeArmStates, engine::StateMachineAsset::kKind)) {
         catalog.Register(kStrikeArmStates, engine::StateMachineAsset::FromJson(StrikeArmStatesDocument(), kStrikeArmStates));
     }
-    if (!engine::StaticResets::IsRegistered("battle_view")) {
-        engine::StaticResets::Register("battle_view", &BattleUI_HandCard::ResetStatics);
-    }
+    engine::StaticResets::Register("battle_view", &BattleUI_HandCard::ResetStatics);
     if (!types.Find<BattleUI_Sys>()) RegisterViewTypes();
     // The mana orb's skeleton; a resources folder that ships it wins.
     if (!catalog.Exists(kManaOrbSkeleton, engine::SkeletonData::kKind)) {

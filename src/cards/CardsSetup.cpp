@@ -45,10 +45,8 @@
 #include "ui/hooks/CardUiHooks.h"
 
 void RegisterCardsStatics() {
-    if (!engine::StaticResets::IsRegistered("cards")) engine::StaticResets::Register("cards", &CardSystem::ResetStatics);
-    if (!engine::StaticResets::IsRegistered("cards.widgets")) {
-        engine::StaticResets::Register("cards.widgets", &ResetCardWidgetStatics);
-    }
+    engine::StaticResets::Register("cards", &CardSystem::ResetStatics);
+    engine::StaticResets::Register("cards.widgets", &ResetCardWidgetStatics);
 }
 
 void ResetCardWidgetStatics() {
@@ -142,7 +140,7 @@ void InstallCards() {
     AppHook<CardHooks>::Set(std::make_shared<CardHooksImpl>());
     AppHook<CardScreens>::Set(std::make_shared<CardScreensLive>());
     Hook<CardHook>::Set(std::make_shared<CardSystemLink>());
-    GameCenter::RegisterSystemFactory("cardSystem", [] { return std::make_unique<CardSystem>(); });
+    GameCenter::RegisterSystem<CardSystem>("cardSystem");
     // The UI framework's card operations.
     InstallCardUiHooks();
 }

@@ -234,16 +234,14 @@ void RegisterGuildTypes() {
 }  // namespace guildsetup_detail
 
 void RegisterGuildStatics() {
-    if (!engine::StaticResets::IsRegistered("guild")) {
-        engine::StaticResets::Register("guild", &guildsetup_detail::ResetGuildStatics);
-    }
+    engine::StaticResets::Register("guild", &guildsetup_detail::ResetGuildStatics);
 }
 
 void InstallGuild() {
     RegisterGuildStatics();
     guildsetup_detail::RegisterGuildTypes();
-    GameCenter::RegisterSystemFactory("labourUnionSystem", [] { return std::make_unique<LabourUnionSystem>(); });
-    GameCenter::RegisterSystemFactory("popupTipsSystem", [] { return std::make_unique<PopupTipsSystem>(); });
+    GameCenter::RegisterSystem<LabourUnionSystem>("labourUnionSystem");
+    GameCenter::RegisterSystem<PopupTipsSystem>("popupTipsSystem");
     Hook<GuildHook>::Set(std::make_shared<guildsetup_detail::GuildReplies>());
     Hook<PopupTipsHook>::Set(std::make_shared<guildsetup_detail::GuildTips>());
     AppHook<GuildHooks>::Set(std::make_shared<guildsetup_detail::GuildLayerHooks>());

@@ -362,10 +362,10 @@ public:
 
 void InstallPve() {
     using namespace pvesetupdetail;
-    if (!engine::StaticResets::IsRegistered("pve")) engine::StaticResets::Register("pve", &ResetPveStatics);
-    GameCenter::RegisterSystemFactory("campaignSystem", [] { return std::make_unique<CampaignSystem>(); });
-    GameCenter::RegisterSystemFactory("pveSystem", [] { return std::make_unique<PVESystem>(); });
-    GameCenter::RegisterSystemFactory("oceanStarSystem", [] { return std::make_unique<OceanStarSystem>(); });
+    engine::StaticResets::Register("pve", &ResetPveStatics);
+    GameCenter::RegisterSystem<CampaignSystem>("campaignSystem");
+    GameCenter::RegisterSystem<PVESystem>("pveSystem");
+    GameCenter::RegisterSystem<OceanStarSystem>("oceanStarSystem");
     Hook<PveHook>::Set(std::make_shared<PveReplies>());
     Hook<CampaignHook>::Set(std::make_shared<CampaignReplies>());
     Hook<OceanStarHook>::Set(std::make_shared<OceanStarReplies>());

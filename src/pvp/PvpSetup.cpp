@@ -323,9 +323,7 @@ private:
 }  // namespace pvpsetupdetail
 
 void InstallPvp() {
-    if (!engine::StaticResets::IsRegistered("pvp")) {
-        engine::StaticResets::Register("pvp", &pvpsetupdetail::ResetPvpStatics);
-    }
+    engine::StaticResets::Register("pvp", &pvpsetupdetail::ResetPvpStatics);
     RegisterBattleDeckType();
     RegisterNewCardAwardType();
     RegisterPvpDeckType();
@@ -347,12 +345,12 @@ void InstallPvp() {
     RegisterRankTourItemType();
     RegisterUITreasuryFormType();
     RegisterUITourPushItemType();
-    GameCenter::RegisterSystemFactory("pvpSystem", [] { return std::make_unique<PVPSystem>(); });
-    GameCenter::RegisterSystemFactory("treasurePVPSystem", [] { return std::make_unique<TreasuryPVPSystem>(); });
-    GameCenter::RegisterSystemFactory("magicBoxSystem", [] { return std::make_unique<MagicBoxPVPSystem>(); });
-    GameCenter::RegisterSystemFactory("weekPVPSystem", [] { return std::make_unique<WeekPVPSystem>(); });
-    GameCenter::RegisterSystemFactory("rankListSystem", [] { return std::make_unique<RankListSystem>(); });
-    GameCenter::RegisterSystemFactory("bookSystem", [] { return std::make_unique<BookSystem>(); });
+    GameCenter::RegisterSystem<PVPSystem>("pvpSystem");
+    GameCenter::RegisterSystem<TreasuryPVPSystem>("treasurePVPSystem");
+    GameCenter::RegisterSystem<MagicBoxPVPSystem>("magicBoxSystem");
+    GameCenter::RegisterSystem<WeekPVPSystem>("weekPVPSystem");
+    GameCenter::RegisterSystem<RankListSystem>("rankListSystem");
+    GameCenter::RegisterSystem<BookSystem>("bookSystem");
     Hook<PvpHook>::Set(std::make_shared<pvpsetupdetail::PvpReplies>());
     Hook<TreasuryHook>::Set(std::make_shared<pvpsetupdetail::TreasuryReplies>());
     Hook<WeekMatchHook>::Set(std::make_shared<pvpsetupdetail::WeekReplies>());

@@ -307,9 +307,7 @@ public:
 }  // namespace rewardssetup_detail
 
 void RegisterRewardsStatics() {
-    if (!engine::StaticResets::IsRegistered("rewards")) {
-        engine::StaticResets::Register("rewards", &rewardssetup_detail::ResetRewardsStatics);
-    }
+    engine::StaticResets::Register("rewards", &rewardssetup_detail::ResetRewardsStatics);
 }
 
 void InstallRewards() {
@@ -335,10 +333,10 @@ void InstallRewards() {
     RegisterUIBoonFormType();
     RegisterUIRewardItemFormType();
     RegisterUIQQRewardFormType();
-    GameCenter::RegisterSystemFactory("taskSystem", [] { return std::make_unique<TaskSystem>(); });
-    GameCenter::RegisterSystemFactory("buffSystem", [] { return std::make_unique<BuffSystem>(); });
-    GameCenter::RegisterSystemFactory("integralSystem", [] { return std::make_unique<IntegralSystem>(); });
-    GameCenter::RegisterSystemFactory("signSystem", [] { return std::make_unique<SignSystem>(); });
+    GameCenter::RegisterSystem<TaskSystem>("taskSystem");
+    GameCenter::RegisterSystem<BuffSystem>("buffSystem");
+    GameCenter::RegisterSystem<IntegralSystem>("integralSystem");
+    GameCenter::RegisterSystem<SignSystem>("signSystem");
     Hook<TaskHook>::Set(std::make_shared<rewardssetup_detail::TaskReplies>());
     Hook<BuffHook>::Set(std::make_shared<rewardssetup_detail::BuffReplies>());
     Hook<IntegralHook>::Set(std::make_shared<rewardssetup_detail::IntegralReplies>());

@@ -56,13 +56,11 @@ void ResetShopStatics() {
 }  // namespace shopsetupdetail
 
 void InstallShop() {
-    if (!engine::StaticResets::IsRegistered("shop")) {
-        engine::StaticResets::Register("shop", &shopsetupdetail::ResetShopStatics);
-    }
-    GameCenter::RegisterSystemFactory("cardPackageSystem", [] { return std::make_unique<CardPackageSystem>(); });
-    GameCenter::RegisterSystemFactory("shopSystem", [] { return std::make_unique<ShopSystem>(); });
-    GameCenter::RegisterSystemFactory("giftSystem", [] { return std::make_unique<GiftSystem>(); });
-    GameCenter::RegisterSystemFactory("blessSystem", [] { return std::make_unique<BlessSystem>(); });
+    engine::StaticResets::Register("shop", &shopsetupdetail::ResetShopStatics);
+    GameCenter::RegisterSystem<CardPackageSystem>("cardPackageSystem");
+    GameCenter::RegisterSystem<ShopSystem>("shopSystem");
+    GameCenter::RegisterSystem<GiftSystem>("giftSystem");
+    GameCenter::RegisterSystem<BlessSystem>("blessSystem");
     AppHook<ShopHooks>::Set(std::make_shared<ShopLayerHooks>());
     Hook<CardPackHook>::Set(std::make_shared<ShopCardPackHook>());
     Hook<ShopHook>::Set(std::make_shared<ShopStoreHook>());

@@ -203,9 +203,7 @@ void RegisterSocialTypes() {
 }  // namespace socialsetup_detail
 
 void RegisterSocialStatics() {
-    if (!engine::StaticResets::IsRegistered("social")) {
-        engine::StaticResets::Register("social", &socialsetup_detail::ResetSocialStatics);
-    }
+    engine::StaticResets::Register("social", &socialsetup_detail::ResetSocialStatics);
 }
 
 void InstallSocial() {
@@ -225,9 +223,9 @@ void InstallSocial() {
     RegisterUIPlayerCheckFormTypes();
     RegisterUISearchPlayerFormTypes();
     RegisterUIBlackListFormTypes();
-    GameCenter::RegisterSystemFactory("socialSystem", [] { return std::make_unique<SocialSystem>(); });
-    GameCenter::RegisterSystemFactory("emailSystem", [] { return std::make_unique<EmailSystem>(); });
-    GameCenter::RegisterSystemFactory("lampMessagelSystem", [] { return std::make_unique<LampMessagelSystem>(); });
+    GameCenter::RegisterSystem<SocialSystem>("socialSystem");
+    GameCenter::RegisterSystem<EmailSystem>("emailSystem");
+    GameCenter::RegisterSystem<LampMessagelSystem>("lampMessagelSystem");
     Hook<SocialHook>::Set(std::make_shared<socialsetup_detail::SocialReplies>());
     Hook<EmailHook>::Set(std::make_shared<socialsetup_detail::EmailReplies>());
     Hook<LampHook>::Set(std::make_shared<socialsetup_detail::LampReplies>());

@@ -165,9 +165,7 @@ BattleGuideController::BattleGuideController()
       DeployRecord(std::make_shared<ResDeployInfoMessage>()) {}
 
 void RegisterBattleGuideStatics() {
-    if (!engine::StaticResets::IsRegistered("tutorial.battleguide")) {
-        engine::StaticResets::Register("tutorial.battleguide", &battleguide_detail::ResetBattleGuideStatics);
-    }
+    engine::StaticResets::Register("tutorial.battleguide", &battleguide_detail::ResetBattleGuideStatics);
 }
 
 // ---- Loading the stage and the opening board ----

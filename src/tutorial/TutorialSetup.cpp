@@ -157,9 +157,7 @@ private:
 }  // namespace tutorialsetup_detail
 
 void RegisterTutorialStatics() {
-    if (!engine::StaticResets::IsRegistered("tutorial")) {
-        engine::StaticResets::Register("tutorial", &tutorialsetup_detail::ResetTutorialStatics);
-    }
+    engine::StaticResets::Register("tutorial", &tutorialsetup_detail::ResetTutorialStatics);
     RegisterBattleGuideStatics();
 }
 

@@ -71,6 +71,11 @@ public:
     // The factory of a later layer's system, by its field name ("cardSystem"); false for a name that is
     // not one of those fields. Registered before Initialize.
     static bool RegisterSystemFactory(std::string_view field, SystemFactory factory);
+    // The same for a system its default constructor makes.
+    template <class T>
+    static bool RegisterSystem(std::string_view field) {
+        return RegisterSystemFactory(field, [] { return std::make_unique<T>(); });
+    }
     static void RegisterBattleFactory(BattleFactory factory);
     // The owner's own type behind a field; none when the field holds another type (a stub).
     template <class T>

@@ -58,9 +58,7 @@ public:
 }  // namespace replaysetup_detail
 
 void InstallReplays() {
-    if (!engine::StaticResets::IsRegistered("replays")) {
-        engine::StaticResets::Register("replays", &ReplayControl::ResetStatics);
-    }
+    engine::StaticResets::Register("replays", &ReplayControl::ResetStatics);
     RegisterReplayControlTypes();
     // A resources folder that ships the list panel or its tab pictures wins.
     engine::AssetCatalog& catalog = engine::AssetCatalog::Current();
@@ -70,7 +68,7 @@ void InstallReplays() {
     if (!catalog.Exists(ReplayControl::KTemplatePath, engine::Template::kKind)) {
         catalog.Register(ReplayControl::KTemplatePath, battle_view::ReplayListTemplate().Build());
     }
-    GameCenter::RegisterSystemFactory("battleVideoSystem", [] { return std::make_unique<BattleVideoSystem>(); });
+    GameCenter::RegisterSystem<BattleVideoSystem>("battleVideoSystem");
     Hook<ReplayHook>::Set(std::make_shared<replaysetup_detail::ReplayReplies>());
     AppHook<BattleViewHooks>::Set(std::make_shared<replaysetup_detail::ReplayListHooks>());
 }

@@ -37,6 +37,13 @@ public:
         static_cast<Self*>(this)->Refresh();
     }
     void OnDestroy() override { handlers_.Clear(); }
+    // The parts both templates carry at the same places, then the form's own (`Self::FindParts`).
+    void InitEntity() override {
+        const engine::SceneObject* root = this->CurrentEntity();
+        FindSharedParts(root);
+        joinChoices.Find(root, "BG/down/joinList/");
+        static_cast<Self*>(this)->FindParts(root);
+    }
 
     // The picker's choice: shown on the form, and the picker closes.
     void OnClickOKGuildIconBtn(std::int32_t num) {
@@ -60,11 +67,6 @@ protected:
     void ShowIcon(std::int32_t num) {
         currentIcon = num;
         guildforms::SetGuildIcon(guildIcon, num);
-    }
-    // The parts both templates carry at the same places.
-    void FindProfileParts(const engine::SceneObject* root) {
-        FindSharedParts(root);
-        joinChoices.Find(root, "BG/down/joinList/");
     }
     // The shared part of OnInit: the back key's management, the close button hiding the form, each join
     // choice calling `Self::Choose`, `opener` opening the picker, a first refresh, and the picker's choice

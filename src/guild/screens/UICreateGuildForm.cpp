@@ -13,12 +13,6 @@
 #include "ui/tool/TemplateParts.h"
 #include "ui/tool/UITool.h"
 
-void UICreateGuildForm::InitEntity() {
-    const engine::SceneObject* root = CurrentEntity();
-    FindProfileParts(root);
-    FindParts(root);
-}
-
 void UICreateGuildForm::OnInit() {
     const std::weak_ptr<UICreateGuildForm> self = BindProfile(guildIconBtn);
     if (!self.expired()) guildforms::OnClick(createBtn, self, &UICreateGuildForm::OnClickCreateGuildBtn);

@@ -25,7 +25,6 @@ public:
     static constexpr std::string_view kFormName = "UICreateGuildForm";
     static constexpr const char* kTemplate = "Templates/UI/Guild/UICreateGuildForm";
 
-    void InitEntity() override;
     void OnInit() override;
 
     void Refresh();

@@ -14,12 +14,6 @@
 #include "ui/framework/UIManagement.h"
 #include "ui/tool/TemplateParts.h"
 
-void UIGuildEditorForm::InitEntity() {
-    const engine::SceneObject* root = CurrentEntity();
-    FindProfileParts(root);
-    FindParts(root);
-}
-
 void UIGuildEditorForm::OnInit() {
     const std::weak_ptr<UIGuildEditorForm> self = BindProfile(editIcon);
     if (!self.expired()) guildforms::OnClick(saveBtn, self, &UIGuildEditorForm::OnClickSaveBtn);

@@ -24,7 +24,6 @@ public:
     static constexpr std::string_view kFormName = "UIGuildEditorForm";
     static constexpr const char* kTemplate = "Templates/UI/Guild/UIGuildEditorForm";
 
-    void InitEntity() override;
     void OnInit() override;
 
     void Refresh();

@@ -279,7 +279,5 @@ bool EditBattle::SaveInfo(const std::string& lineEnd) {
 
 void EditBattle::RegisterTypes() {
     SCREEN_TYPE(EditBattle);
-    if (!engine::StaticResets::IsRegistered("pve.editor")) {
-        engine::StaticResets::Register("pve.editor", &CampaignEditorState::Reset);
-    }
+    engine::StaticResets::Register("pve.editor", &CampaignEditorState::Reset);
 }

@@ -84,7 +84,5 @@ void EditPveTournament::Draw() {
 
 void EditPveTournament::RegisterTypes() {
     SCREEN_TYPE(EditPveTournament);
-    if (!engine::StaticResets::IsRegistered("pve.starsea.editor")) {
-        engine::StaticResets::Register("pve.starsea.editor", &EditPveTournament::Reset);
-    }
+    engine::StaticResets::Register("pve.starsea.editor", &EditPveTournament::Reset);
 }

@@ -354,6 +354,18 @@ std::string RaceName(std::int32_t race) {
         default: return std::to_string(race);
     }
 }
+
+// The lobby, its PVP view hidden, to open one of its screens in the map's place; none, with a warning
+// naming `what`, while there is no lobby.
+LobbyView* LobbyInPlaceOfMap(const std::string& what) {
+    LobbyView* lobby = LobbyView::Current();
+    if (lobby == nullptr) {
+        FLogger::LogWarning("WarMap: no lobby for " + what);
+        return nullptr;
+    }
+    lobby->ShowPVP(false);
+    return lobby;
+}
 }  // namespace warmapdetail
 
 void WarMap::ShowWarDesc() {
@@ -438,34 +450,22 @@ engine::Vector3 WarMap::GetGuideBattleItemPos() {
 }
 
 void WarMap::EnterDeckManager(engine::SceneObject* parentNode) {
-    LobbyView* lobby = LobbyView::Current();
-    if (lobby == nullptr) {
-        FLogger::LogWarning("WarMap: no lobby for the deck manager");
-        return;
-    }
-    lobby->ShowPVP(false);
+    LobbyView* lobby = LobbyInPlaceOfMap("the deck manager");
+    if (lobby == nullptr) return;
     lobby->EnterDeckManager(parentNode);
 }
 
 void WarMap::EnterShop(engine::SceneObject* parentNode) {
-    LobbyView* lobby = LobbyView::Current();
-    if (lobby == nullptr) {
-        FLogger::LogWarning("WarMap: no lobby for the shop");
-        return;
-    }
-    lobby->ShowPVP(false);
+    LobbyView* lobby = LobbyInPlaceOfMap("the shop");
+    if (lobby == nullptr) return;
     lobby->EnterShopObj(parentNode);
     AppHook<PveHooks>::Current().HideCanvasPve();
     if (Shown(deckTip)) Show(deckTip, false);
 }
 
 void WarMap::EnterDiamondShop(engine::SceneObject* parentNode) {
-    LobbyView* lobby = LobbyView::Current();
-    if (lobby == nullptr) {
-        FLogger::LogWarning("WarMap: no lobby for the diamond shop");
-        return;
-    }
-    lobby->ShowPVP(false);
+    LobbyView* lobby = LobbyInPlaceOfMap("the diamond shop");
+    if (lobby == nullptr) return;
     lobby->EnterDiamondShopObj(parentNode, -1, -1);
 }
 

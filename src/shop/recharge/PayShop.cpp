@@ -90,15 +90,18 @@ void RefreshPrices(const std::vector<engine::Ref<PayItem>>& tiles, const Prices&
     }
 }
 
-// A recharge shop's handlers, added or removed: the recharge result, and the arrival of its own price list.
+// A recharge shop's life, begun at its making (`on`) and ended at its end: its slot as the live shop, and
+// its handlers of the recharge result and of the arrival of its own price list.
 template <class S, class E>
-void Listen(S* shop, E priceEvent, bool on) {
+void Attach(S* shop, E priceEvent, bool on) {
+    if (on) S::Instance.Set(shop);
     const engine::Ref<S> self(shop);
     ListenEvents(on, [&self, priceEvent](const auto& handle) {
         handle(UIEventDefine::UIShop_ResRecharge,
                Callback<std::shared_ptr<const ResRechargeMessage>, std::int32_t>(self, &S::BuyProductCallBack));
         handle(priceEvent, Callback<>(self, &S::RefreshPrice));
     });
+    if (!on && S::Instance.Get() == shop) S::Instance.Reset();
 }
 
 }  // namespace payshopdetail
@@ -207,15 +210,9 @@ void RechargePages::ResultBox(const ResRechargeMessage& msg, const std::shared_p
 
 // ---- the Google Play shop ----
 
-void PayShop::OnCreated() {
-    Instance.Set(this);
-    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshPrice, true);
-}
+void PayShop::OnCreated() { payshopdetail::Attach(this, UIEventDefine::UIShop_RefreshPrice, true); }
 
-void PayShop::OnDestroyed() {
-    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshPrice, false);
-    if (Instance.Get() == this) Instance.Reset();
-}
+void PayShop::OnDestroyed() { payshopdetail::Attach(this, UIEventDefine::UIShop_RefreshPrice, false); }
 
 void PayShop::OnStarted() {
     started = true;
@@ -377,15 +374,9 @@ std::vector<std::shared_ptr<T_gemStoreResolve>> PaymentShop::Rows() const {
 
 void PaymentShop::ShowRow(PayItem& tile, const std::shared_ptr<T_gemStoreResolve>& row) { tile.RefreshPayment(row); }
 
-void PaymentShop::OnCreated() {
-    Instance.Set(this);
-    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshThirdPrice, true);
-}
+void PaymentShop::OnCreated() { payshopdetail::Attach(this, UIEventDefine::UIShop_RefreshThirdPrice, true); }
 
-void PaymentShop::OnDestroyed() {
-    payshopdetail::Listen(this, UIEventDefine::UIShop_RefreshThirdPrice, false);
-    if (Instance.Get() == this) Instance.Reset();
-}
+void PaymentShop::OnDestroyed() { payshopdetail::Attach(this, UIEventDefine::UIShop_RefreshThirdPrice, false); }
 
 void PaymentShop::OnStarted() { LoadConfig(); }
 

@@ -57,6 +57,8 @@ void DrawConversation(std::int64_t account, const std::function<void(const std::
 
 bool IsSelf(std::int64_t playerId) { return Player::PlayerData && Player::PlayerData->PlayerId == playerId; }
 
+std::int64_t OtherParty(const ChatInfo& chat) { return IsSelf(chat.Sender()) ? chat.Receiver() : chat.Sender(); }
+
 engine::SceneObject* ChatLineTemplates::Create(const std::shared_ptr<ClientChatInfo>& msg, engine::Transform* parent,
                                                bool& own) {
     own = false;

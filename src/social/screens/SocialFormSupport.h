@@ -52,6 +52,9 @@ void Tip(const std::string& key, FLogger::ArgList args = {});
 // Whether that player is the signed-in player.
 bool IsSelf(std::int64_t playerId);
 
+// The other end of a private line: its receiver when the signed-in player sent it, else its sender.
+std::int64_t OtherParty(const ChatInfo& chat);
+
 // The four chat line templates ("UI/Social/ChatItemText1/2", "ChatItemExpression1/2"), each loaded on
 // first use and kept.
 struct ChatLineTemplates {

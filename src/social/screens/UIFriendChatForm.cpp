@@ -52,8 +52,7 @@ void UIFriendChatForm::RefreshFriendChat() {
 
 void UIFriendChatForm::AddSocialItem(const std::shared_ptr<ClientChatInfo>& msg, bool isNew) {
     if (!msg || !msg->Chat()) return;
-    const ChatInfo& chat = *msg->Chat();
-    const std::int64_t other = socialforms::IsSelf(chat.Sender()) ? chat.Receiver() : chat.Sender();
+    const std::int64_t other = socialforms::OtherParty(*msg->Chat());
     // Lines of another conversation are not this window's.
     if (other != m_playerID || m_playerID == 0) return;
     socialforms::AddConversationLine(lines, msg, m_chatScrollView.TryGet(), kMaxChatLines, m_playerID,

@@ -153,8 +153,7 @@ void UIFriendForm::RefreshFriendChat() {
 
 void UIFriendForm::AddSocialItem(const std::shared_ptr<ClientChatInfo>& msg, bool isNew) {
     if (!msg || !msg->Chat()) return;
-    const ChatInfo& chat = *msg->Chat();
-    const std::int64_t other = socialforms::IsSelf(chat.Sender()) ? chat.Receiver() : chat.Sender();
+    const std::int64_t other = socialforms::OtherParty(*msg->Chat());
     if (other != m_selectAccount || m_selectAccount == 0) {
         if (isNew) SetRowRedPoints(other, true);
         return;

@@ -130,8 +130,7 @@ void UISocialForm::ShowFriendRedPoint(bool isShow) {
 void UISocialForm::AddChatData(std::shared_ptr<ClientChatInfo> msg, SocialSystem::ChatTypeEnum chatType) {
     if (!msg || !msg->Chat()) return;
     if (chatType == SocialSystem::ChatTypeEnum::ChatType_Private) {
-        const ChatInfo& chat = *msg->Chat();
-        const std::int64_t other = socialforms::IsSelf(chat.Sender()) ? chat.Receiver() : chat.Sender();
+        const std::int64_t other = socialforms::OtherParty(*msg->Chat());
         if (UIFriendForm* friends = m_friendForm.TryGet()) friends->RefreshRedPoint(other, true);
         LobbyView* lobby = LobbyView::Current();
         if (lobby != nullptr) lobby->AddFriendChat(msg, true);
