@@ -1,5 +1,7 @@
 #include "updater/data/InstallJournal.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,7 +54,7 @@ std::optional<std::string> RelativeTo(const std::string& storeDir, const std::st
 
 // Written whole, flushed and renamed into place, so that a journal on disk is always complete.
 bool WriteJournal(const std::string& path, const Journal& journal) {
-    std::string text = std::string(kJournalHead) + "\n";
+    std::string text = fmt::format("{}\n", kJournalHead);
     text += "base " + journal.baseVersion + "\n";
     text += "patch " + journal.patchVersion + "\n";
     for (const std::string& relative : journal.relatives) text += "file " + relative + "\n";
