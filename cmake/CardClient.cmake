@@ -73,6 +73,46 @@ function(cardclient_test_runtime_doubles target)
     endif()
 endfunction()
 
+# cardclient_test_link(TESTS LIB...)
+# Links libraries into a library's test binary TESTS, in the order given: test kits of tests/support or a
+# layer's library (one defined further down the tree too: link names are resolved when the build is
+# generated). Nothing when the tree builds no such binary.
+function(cardclient_test_link tests)
+    if(TARGET ${tests})
+        target_link_libraries(${tests} PRIVATE ${ARGN})
+    endif()
+endfunction()
+
+# cardclient_test_local_server(TESTS)
+# The test binary TESTS starts the built local game server: CARDSERVER_LOCAL_PATH names it, and the binary
+# waits for it. Nothing without the binary or the server.
+function(cardclient_test_local_server tests)
+    if(TARGET ${tests} AND TARGET cardserver-local)
+        target_compile_definitions(${tests} PRIVATE CARDSERVER_LOCAL_PATH="$<TARGET_FILE:cardserver-local>")
+        add_dependencies(${tests} cardserver-local)
+    endif()
+endfunction()
+
+# cardclient_test_server_scripts(TESTS)
+# The test binary TESTS plays the local game server's shipped scripts: CARDCLIENT_SERVER_SCRIPTS_DIR names
+# their folder.
+function(cardclient_test_server_scripts tests)
+    if(TARGET ${tests})
+        target_compile_definitions(${tests} PRIVATE CARDCLIENT_SERVER_SCRIPTS_DIR="${CMAKE_SOURCE_DIR}/data/samples/server")
+    endif()
+endfunction()
+
+# cardclient_test_content(TESTS)
+# The test binary TESTS reads the default content written beside the build (tables and game data files):
+# CARDCLIENT_TEST_CONTENT names it, and the binary waits for the two targets that write it. Both are defined
+# by tools/, which comes later; dependencies may name later targets.
+function(cardclient_test_content tests)
+    if(TARGET ${tests})
+        target_compile_definitions(${tests} PRIVATE CARDCLIENT_TEST_CONTENT="${CMAKE_BINARY_DIR}/data")
+        add_dependencies(${tests} cardclient_tables cardclient_gamedata)
+    endif()
+endfunction()
+
 # cardclient_test(NAME SOURCES f... DEPS d... [LABELS l...])
 # A GoogleTest binary linked with the shared test main; each test case becomes a ctest test.
 function(cardclient_test name)
