@@ -60,7 +60,7 @@ public:
     // On the '[' of an array at nesting `depth` (the top level is 1): `element()` runs once per element,
     // with the reader on its first byte, and must read the element whole.
     template <class Element>
-    bool Elements(int depth, Element&& element) {
+    [[gnu::always_inline]] bool Elements(int depth, Element&& element) {
         if (depth > JsonCell::kMaxDepth) return false;
         ++p_;
         SkipSpace();
