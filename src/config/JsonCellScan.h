@@ -98,37 +98,14 @@ public:
         out = scalar.AsInt();
         return true;
     }
-    // Any value the reader accepts, arrays whole; `depth` as for Elements. One loop over the arrays'
-    // brackets and separators with a count of those open, where Elements would recurse per level.
+    // Any value the reader accepts, arrays whole; `depth` as for Elements.
     bool Skip(int depth) {
-        std::int32_t ignored = 0;
-        if (!AtArray()) return ReadInt(ignored);
-        int open = 0;
-        for (;;) {
-            // On the first byte of a value.
-            if (AtArray()) {
-                if (depth + open > JsonCell::kMaxDepth) return false;
-                ++open;
-                ++p_;
-                SkipSpace();
-                if (p_ == end_ || *p_ != ']') continue;
-                ++p_;
-                --open;
-            } else if (!ReadInt(ignored)) {
-                return false;
-            }
-            // After a value: close arrays until a separator leads to the next value.
-            for (;;) {
-                if (open == 0) return true;
-                SkipSpace();
-                if (p_ == end_) return false;
-                const char c = *p_++;
-                if (c == ',') break;
-                if (c != ']') return false;
-                --open;
-            }
-            SkipSpace();
+        if (!AtArray()) {
+            // Takes what ReadScalar takes, plain integers without building a scalar.
+            std::int32_t ignored = 0;
+            return ReadInt(ignored);
         }
+        return Elements(depth, [&] { return Skip(depth + 1); });
     }
     // Only white space after the value.
     bool Finish() {
