@@ -112,7 +112,7 @@ bool ScanLeadingFloats(JsonCellScan& scan, int depth, std::span<float> out) {
 
 // One value of a list (the reader on its first byte, `depth` the nesting of an array there): an array
 // counts as the none value.
-bool ScanIntValue(JsonCellScan& scan, int depth, std::int32_t& out) {
+[[gnu::always_inline]] inline bool ScanIntValue(JsonCellScan& scan, int depth, std::int32_t& out) {
     if (scan.AtArray()) {
         out = 0;
         return scan.Skip(depth);
@@ -160,14 +160,14 @@ ListScratch& Scratch() {
 
 // The values of the array at nesting `depth` (the reader on its '[') appended to `store`.
 template <class T, class Read>
-bool ScanValues(JsonCellScan& scan, int depth, std::vector<T>& store, Read&& read) {
+[[gnu::always_inline]] inline bool ScanValues(JsonCellScan& scan, int depth, std::vector<T>& store, Read&& read) {
     return scan.Elements(depth, [&] { return read(scan, depth + 1, store.emplace_back()); });
 }
 
 // The array at nesting `depth` as a list of lists into `store` and `ends`: an element that is not an array
 // gives an empty inner list.
 template <class T, class Read>
-bool ScanLists(JsonCellScan& scan, int depth, std::vector<T>& store, std::vector<std::size_t>& ends, Read&& read) {
+[[gnu::always_inline]] inline bool ScanLists(JsonCellScan& scan, int depth, std::vector<T>& store, std::vector<std::size_t>& ends, Read&& read) {
     return scan.Elements(depth, [&] {
         const bool ok = scan.AtArray() ? ScanValues(scan, depth + 1, store, read) : scan.Skip(depth + 1);
         ends.push_back(store.size());
@@ -177,7 +177,7 @@ bool ScanLists(JsonCellScan& scan, int depth, std::vector<T>& store, std::vector
 
 // Runs `scan(reader)` over the whole text, which must be one top-level array and nothing else.
 template <class Scan>
-bool ScanCell(const std::string& text, Scan&& scan) {
+[[gnu::always_inline]] inline bool ScanCell(const std::string& text, Scan&& scan) {
     JsonCellScan reader(text);
     return reader.StartsArray() && scan(reader) && reader.Finish();
 }

@@ -7,22 +7,18 @@ bool CellEntries::Read(std::string_view text) {
     if (text.empty()) return false;
     JsonCellScan scan(text);
     if (!scan.StartsArray()) return false;
+    // Each value is read in its place in the storage: a copy of a value just written would be loaded
+    // whole from its parts' separate stores, which the processor cannot hand on and stalls over.
     const bool read = scan.Elements(1, [&] {
-        Span span{values_.size(), 0};
-        Value scalar;
-        const bool array = scan.AtArray();
-        const bool ok = !array ? scan.ReadScalar(scalar) : scan.Elements(2, [&] {
-            Value value;
+        const std::size_t first = values_.size();
+        Entry& entry = entries_.emplace_back();
+        entry.isArray_ = scan.AtArray();
+        const bool ok = !entry.isArray_ ? scan.ReadScalar(entry.scalar_) : scan.Elements(2, [&] {
             // An array inside an entry is the none value.
-            if (scan.AtArray() ? !scan.Skip(3) : !scan.ReadScalar(value)) return false;
-            values_.push_back(value);
-            return true;
+            Value& value = values_.emplace_back();
+            return scan.AtArray() ? scan.Skip(3) : scan.ReadScalar(value);
         });
-        span.count = values_.size() - span.first;
-        spans_.push_back(span);
-        entries_.emplace_back();
-        entries_.back().isArray_ = array;
-        entries_.back().scalar_ = scalar;
+        spans_.push_back(Span{first, values_.size() - first});
         return ok;
     });
     if (!read || !scan.Finish()) {

@@ -12,7 +12,7 @@ void JsonCellScan::SkipSpaceRun() {
     while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
 }
 
-bool JsonCellScan::ReadScalar(Scalar& out) {
+bool JsonCellScan::ReadOther(Scalar& out) {
     if (p_ == end_) return false;
     switch (*p_) {
         case '"': return ReadString(out);

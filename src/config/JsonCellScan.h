@@ -60,7 +60,7 @@ public:
     // On the '[' of an array at nesting `depth` (the top level is 1): `element()` runs once per element,
     // with the reader on its first byte, and must read the element whole.
     template <class Element>
-    bool Elements(int depth, Element&& element) {
+    [[gnu::always_inline]] bool Elements(int depth, Element&& element) {
         if (depth > JsonCell::kMaxDepth) return false;
         ++p_;
         SkipSpace();
@@ -79,33 +79,22 @@ public:
         }
     }
 
-    // A value that is not an array or object.
-    bool ReadScalar(Scalar& out);
-    // The same, as its value by the number rule (Scalar::AsInt). A plain integer of up to nine digits, as
-    // the tables write them, is read here; anything else goes through ReadScalar.
-    bool ReadInt(std::int32_t& out) {
-        const char* p = p_;
-        const bool negative = p != end_ && *p == '-';
-        if (negative) ++p;
-        const char* const first = p;
+    // A value that is not an array or object. A plain integer is read here; anything else out of line.
+    bool ReadScalar(Scalar& out) {
+        const char* const start = p_;
         std::int32_t value = 0;
-        if (p != end_ && *p == '0') {
-            ++p;
-        } else {
-            while (p != end_ && *p >= '0' && *p <= '9' && p - first < 9) {
-                value = value * 10 + (*p - '0');
-                ++p;
-            }
-        }
-        // Nine digits always fit; a tenth, a fraction or an exponent (and no digit at all) are not plain.
-        const bool plain = p != first && (p == end_ || ((*p < '0' || *p > '9') && *p != '.' && *p != 'e' && *p != 'E'));
-        if (plain) {
-            p_ = p;
-            out = negative ? -value : value;
-            return true;
-        }
+        if (!ReadPlainInt(value)) return ReadOther(out);
+        out.kind = Kind::Number;
+        out.number = value;
+        // The library writes integers back from their value: only "-0" is not already in that form.
+        out.text = value == 0 && *start == '-' ? std::string_view("0") : std::string_view(start, static_cast<std::size_t>(p_ - start));
+        return true;
+    }
+    // The same, as its value by the number rule (Scalar::AsInt).
+    bool ReadInt(std::int32_t& out) {
+        if (ReadPlainInt(out)) return true;
         Scalar scalar;
-        if (!ReadScalar(scalar)) return false;
+        if (!ReadOther(scalar)) return false;
         out = scalar.AsInt();
         return true;
     }
@@ -126,6 +115,31 @@ public:
 
 private:
     void SkipSpaceRun();
+    // A plain integer of up to nine digits, as the tables write them, read in line into `value` (the
+    // reader moves past it); false, with the reader where it was, for anything else.
+    bool ReadPlainInt(std::int32_t& value) {
+        const char* p = p_;
+        const bool negative = p != end_ && *p == '-';
+        if (negative) ++p;
+        const char* const first = p;
+        std::int32_t magnitude = 0;
+        if (p != end_ && *p == '0') {
+            ++p;
+        } else {
+            while (p != end_ && *p >= '0' && *p <= '9' && p - first < 9) {
+                magnitude = magnitude * 10 + (*p - '0');
+                ++p;
+            }
+        }
+        // Nine digits always fit; a tenth, a fraction or an exponent (and no digit at all) are not plain.
+        const bool plain = p != first && (p == end_ || ((*p < '0' || *p > '9') && *p != '.' && *p != 'e' && *p != 'E'));
+        if (!plain) return false;
+        p_ = p;
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
+    // ReadScalar's values other than a plain integer.
+    bool ReadOther(Scalar& out);
     bool ReadNumber(Scalar& out);
     bool ReadString(Scalar& out);
     bool ReadWord(std::string_view word);

@@ -234,6 +234,11 @@ TEST(JsonCellScanDiffTest, EdgeAndMalformedCells) {
         // Fee shapes: element 0 a list of [type, count] entries, missing, not an array, or followed by more.
         "[[[1,100],[2,5]]]", "[[[1,100]],[[9,9]],7]", "[[[1,100]], {}]", "[[[1,100]], [1,]]", "[[], [[1]]]",
         "[5, [[1,2]]]", "[{}]", "[[1, [2], \"3\", [[4]], true]]", "[[[1, [2, 3]], 4, [\"5\", null]]]",
+        // Arrays read past as a whole (inside a list of values): spaces, empties, closes and separators
+        // out of place, and the deepest nesting allowed and one past it.
+        "[ [ ] , [ 1 , [ ] ] , [ [ [ ] ] ] ]", "[[[], [[]], []], 3]", "[[1,],2]", "[[,1]]", "[[1 2]]", "[[1]2]",
+        "[[],]", "[[[]]", "[[]]]", "[[\"a\", [true, \"]\"]], -0]", "[[-0, 1e5, 2.5]]", "[[1] ,[2]]",
+        "[7, " + std::string(63, '[') + std::string(63, ']') + "]", "[7, " + deep64 + "]",
     };
     int differing = 0;
     for (const std::string& text : cells) differing += ScanDiffCompare(text);
