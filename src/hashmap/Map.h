@@ -126,6 +126,7 @@ public:
     void Add(const K& key, const V& value) {
         CheckKey(key);
         const std::int32_t h = HashOf(key);
+        EnsureArrays();
         if (FindSlot(key, h) != NO_SLOT) {
             throw engine::ArgumentError("An element with the same key already exists in the mapContainer.");
         }
@@ -142,6 +143,7 @@ public:
     void SetItem(const K& key, const V& value) {
         CheckKey(key);
         const std::int32_t h = HashOf(key);
+        EnsureArrays();
         const std::int32_t b = BucketOf(h);
         std::int32_t prev = NO_SLOT;
         std::int32_t s = table[b] - 1;
@@ -202,6 +204,7 @@ public:
     bool Remove(const K& key) {
         CheckKey(key);
         const std::int32_t h = HashOf(key);
+        if (length == 0) return false;
         const std::int32_t b = BucketOf(h);
         const std::int32_t flagged = h | HASH_FLAG;
         std::int32_t prev = NO_SLOT;
@@ -260,6 +263,7 @@ public:
         Arrays fresh = MakeArrays(size == 0 ? 1 : size);
         Clear();
         CommitArrays(fresh);
+        pendingLength = 0;
         touchedSlots = 0;
         emptySlot = NO_SLOT;
         threshold = ThresholdFor(length, true);
@@ -484,9 +488,13 @@ private:
         if (IsNullKey(key)) throw engine::ArgumentNullError("key");
     }
 
+    // The bucket count, made or waiting.
+    std::int32_t BucketCount() const { return length != 0 ? length : pendingLength; }
+
     std::int32_t HashOf(const K& key) const {
-        // A map made for deserialisation has no arrays until its rebuild.
-        if (length == 0) throw engine::InvalidOperationError("the mapContainer is not initialised");
+        // A map made for deserialisation has no arrays until its rebuild; any other map without arrays
+        // has its length waiting for the first pair.
+        if (length == 0 && pendingLength == 0) throw engine::InvalidOperationError("the mapContainer is not initialised");
         if (defaultHcp) return DefaultComparer<K>::Hash(key);
         return hcp->GetHashCode(key);
     }
@@ -516,6 +524,7 @@ private:
     static constexpr bool kPlainKey = std::is_integral_v<K> || std::is_enum_v<K>;
 
     std::int32_t FindSlot(const K& key, std::int32_t h) const {
+        if (length == 0) return NO_SLOT;
         std::int32_t s = table[BucketOf(h)] - 1;
         if constexpr (kPlainKey) {
             if (defaultHcp) {
@@ -605,6 +614,19 @@ private:
         valueSlots.swap(a.values);
         std::swap(length, a.length);
         lengthReciprocal = ReciprocalOf(length);
+        // The direct calls of the default comparer assume arrays (SlotAfter).
+        defaultHcp = length > 0 && hcp == DefaultComparer<K>::Instance();
+    }
+
+    // A map's arrays are made when its first pair comes: a map that stays empty (a row's unused map, the
+    // source of a move) allocates nothing. Growth starts from the same length either way.
+    void EnsureArrays() {
+        if (length == 0) [[unlikely]] MakePendingArrays();
+    }
+    void MakePendingArrays() {
+        Arrays fresh = MakeArrays(pendingLength);
+        CommitArrays(fresh);
+        pendingLength = 0;
     }
 
     void Init(std::int32_t capacity, ComparerPtr comparer) {
@@ -613,13 +635,12 @@ private:
         // Out of int32 range the conversion would be undefined; refuse before anything changes.
         if (q >= static_cast<float>(MAX_ARRAY_LENGTH)) throw engine::ArgumentRangeError("capacity");
         const std::int32_t len = static_cast<std::int32_t>(q) + 1;
-        Arrays fresh = MakeArrays(len);
         hcp = comparer ? std::move(comparer) : DefaultComparer<K>::Instance();
-        defaultHcp = hcp == DefaultComparer<K>::Instance();
-        CommitArrays(fresh);
+        defaultHcp = false;
+        pendingLength = len;
         emptySlot = NO_SLOT;
         touchedSlots = 0;
-        threshold = ThresholdFor(length, true);
+        threshold = ThresholdFor(len, true);
         generation = 0;
     }
 
@@ -701,6 +722,7 @@ private:
         keySlots.swap(o.keySlots);
         valueSlots.swap(o.valueSlots);
         std::swap(length, o.length);
+        std::swap(pendingLength, o.pendingLength);
         std::swap(lengthReciprocal, o.lengthReciprocal);
         hcp.swap(o.hcp);
         std::swap(defaultHcp, o.defaultHcp);
@@ -719,6 +741,8 @@ private:
     std::vector<K> keySlots;
     std::unique_ptr<V[]> valueSlots;
     std::int32_t length = 0;
+    // The length the arrays are made with at the first pair while there are none (0 once made).
+    std::int32_t pendingLength = 0;
     std::uint64_t lengthReciprocal = 0;
     ComparerPtr hcp;
     bool defaultHcp = false;
@@ -737,7 +761,12 @@ private:
 struct MapInternals {
     template <class K, class V>
     static std::int32_t TableLength(const Map<K, V>& m) {
-        return m.length;
+        return m.BucketCount();
+    }
+    // Whether the slot arrays are made (a map makes them at its first pair).
+    template <class K, class V>
+    static bool HasArrays(const Map<K, V>& m) {
+        return m.length != 0;
     }
     template <class K, class V>
     static std::int32_t Threshold(const Map<K, V>& m) {
@@ -807,9 +836,8 @@ struct MapInternals {
     template <class K, class V>
     static void Rebuild(Map<K, V>& m, std::int32_t size) {
         typename Map<K, V>::Arrays fresh = Map<K, V>::MakeArrays(size);
-        // The direct calls of the default comparer assume arrays (SlotAfter).
-        m.defaultHcp = m.hcp == DefaultComparer<K>::Instance() && size > 0;
         m.CommitArrays(fresh);
+        m.pendingLength = 0;
         m.emptySlot = Map<K, V>::NO_SLOT;
         m.touchedSlots = 0;
         m.threshold = Map<K, V>::ThresholdFor(m.length, true);

@@ -92,7 +92,7 @@ void Map<K, V>::GetObjectData(engine::SerializationInfo* info) const {
         CopyTo(std::span<Pair>(copy), 0);
         for (std::int32_t i = 0; i < count; ++i) pairs->SetValue(i, engine::Boxed(copy[static_cast<std::size_t>(i)]));
     }
-    info->AddValue("HashSize", length);
+    info->AddValue("HashSize", BucketCount());
     info->AddValue("KeyValuePairs", engine::Boxed(pairs));
 }
 

@@ -252,6 +252,66 @@ TEST(MapConstructionTest, MoveLeavesAnEmptyUsableMap) {
     EXPECT_TRUE(a.ContainsKey(2));
 }
 
+// A map that never holds a pair makes no arrays (a row's unused map, the source of a move), yet answers
+// every operation as an empty map of its length does, calls its comparer as one, and grows from that length.
+TEST(MapConstructionTest, ArraysComeWithTheFirstPair) {
+    auto spy = std::make_shared<SpyComparer>();
+    IntMap moved;
+    moved.Add(5, 50);
+    IntMap taker(std::move(moved));
+    IntMap byDefault;
+    IntMap sized(100);
+    IntMap spied(spy);
+    IntMap emptyCopy(byDefault);
+    struct Case {
+        const char* name;
+        IntMap* map;
+        std::int32_t length;
+    } cases[] = {{"default", &byDefault, 12},  {"capacity", &sized, 112},   {"comparer", &spied, 12},
+                 {"moved from", &moved, 1},    {"copy of empty", &emptyCopy, 1}};
+    for (const auto& c : cases) {
+        IntMap& m = *c.map;
+        EXPECT_FALSE(MapInternals::HasArrays(m)) << c.name;
+        EXPECT_EQ(MapInternals::TableLength(m), c.length) << c.name;
+        EXPECT_FALSE(m.ContainsKey(1)) << c.name;
+        std::int32_t out = 7;
+        EXPECT_FALSE(m.TryGetValue(1, out)) << c.name;
+        EXPECT_EQ(out, 0) << c.name;
+        EXPECT_THROW(m.Item(1), engine::KeyMissingError) << c.name;
+        EXPECT_FALSE(m.Remove(1)) << c.name;
+        EXPECT_FALSE(m.ContainsValue(0)) << c.name;
+        EXPECT_TRUE(EnumeratedKeys(m).empty()) << c.name;
+        std::int32_t cursor = IntMap::GetBegin();
+        EXPECT_FALSE(m.Next(cursor)) << c.name;
+        std::vector<KeyValuePair<std::int32_t, std::int32_t>> none;
+        m.CopyTo(std::span(none), 0);
+        m.Clear();
+        EXPECT_FALSE(MapInternals::HasArrays(m)) << c.name;
+        EXPECT_EQ(MapInternals::Generation(m), 1u) << c.name;
+    }
+    // Every lookup still hashes its key once through the comparer it was given, and compares nothing.
+    EXPECT_EQ(spy->calls.size(), 4u);
+    for (const auto& call : spy->calls) EXPECT_EQ(call.op, 'h');
+
+    // The first pair makes the arrays with the waiting length; growth follows as for a map made with them.
+    IntMap made(0);
+    made.Reset(1);
+    for (IntMap* m : {&moved, &made}) {
+        m->SetItem(1, 10);
+        EXPECT_TRUE(MapInternals::HasArrays(*m));
+        EXPECT_EQ(MapInternals::TableLength(*m), 1);
+        m->Add(2, 20);
+        EXPECT_EQ(MapInternals::TableLength(*m), 11);
+        EXPECT_EQ(m->Item(1), 10);
+    }
+    sized.Add(3, 30);
+    EXPECT_EQ(MapInternals::TableLength(sized), 112);
+    EXPECT_EQ(MapInternals::Threshold(sized), 100);
+    spied.Add(4, 40);
+    EXPECT_TRUE(spied.ContainsKey(4));
+    EXPECT_EQ(taker.Item(5), 50);
+}
+
 // ---- keyed operations ----------------------------------------------------------------------------------
 
 TEST(MapKeyedTest, AddDuplicateChangesNothingAndNeverGrows) {
