@@ -103,9 +103,10 @@ public:
     // Explicit, so a map is never copied by accident: `Map copy(source);` is the copying constructor.
     explicit Map(const Map& mapContainer) : Map(mapContainer, ComparerPtr()) {}
     Map& operator=(const Map&) = delete;
-    // The source is left an empty, usable map.
-    Map(Map&& other) : Map(0) { Swap(other); }
-    Map& operator=(Map&& other) {
+    // The source is left an empty, usable map. Moving allocates nothing and cannot fail, so containers
+    // that grow move their maps (with their comparers) rather than copy them.
+    Map(Map&& other) noexcept : Map(0) { Swap(other); }
+    Map& operator=(Map&& other) noexcept {
         if (this != &other) {
             Map taken(std::move(other));
             Swap(taken);

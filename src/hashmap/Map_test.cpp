@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/objects/SceneObject.h"
@@ -250,6 +251,29 @@ TEST(MapConstructionTest, MoveLeavesAnEmptyUsableMap) {
     EXPECT_EQ(a.Count(), 0);  // NOLINT: a moved-from map stays usable
     a.Add(2, 2);
     EXPECT_TRUE(a.ContainsKey(2));
+}
+
+// A growing vector of records that hold maps moves them, so each keeps its comparer and its slots (a copy
+// would take the default comparer and pack the slots).
+TEST(MapConstructionTest, GrowingContainersMoveTheirMaps) {
+    static_assert(std::is_nothrow_move_constructible_v<IntMap> && std::is_nothrow_move_assignable_v<IntMap>);
+    struct Holder {
+        IntMap map;
+    };
+    auto spy = std::make_shared<SpyComparer>();
+    std::vector<Holder> holders;
+    for (std::int32_t i = 0; i < 40; ++i) {
+        holders.push_back(Holder{IntMap(spy)});
+        holders.back().map.Add(i, i);
+        holders.back().map.Add(i + 100, i);
+        holders.back().map.Remove(i);
+    }
+    for (std::int32_t i = 0; i < 40; ++i) {
+        const IntMap& m = holders[static_cast<std::size_t>(i)].map;
+        EXPECT_EQ(m.Comparer(), spy) << i;
+        EXPECT_EQ(MapInternals::TouchedSlots(m), 2) << i;
+        EXPECT_EQ(m.Item(i + 100), i) << i;
+    }
 }
 
 // A map that never holds a pair makes no arrays (a row's unused map, the source of a move), yet answers
