@@ -63,7 +63,12 @@ public:
     void SetTeachinData();
     // A line to the log file (Logdebug has already put it in strLog).
     void SaveLog(const std::string& text) { battleLog.SaveLog(text); }
-    void ClearLog() { battleLog.ClearLog(); }
+    // The log starts again (the battle view is gone, as on a reconnect): the round's digest goes into it
+    // anew at the next clash end.
+    void ClearLog() {
+        battleLog.ClearLog();
+        digestRound_ = -1;
+    }
 
     // Routines for the screen's frame loop, bound to the current screen (without one they only wait).
     // The discard hint: after `delay`, a 0.5 s hint naming the card on the player's side.

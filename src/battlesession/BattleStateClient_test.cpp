@@ -696,6 +696,16 @@ TEST_F(BattleStateClientTest, AnAutoplayRunWritesEachRoundsDigestOnceAndUploadsT
     EXPECT_EQ(ReadRoundDigests(state().battleLog.Text()).at(3), RoundDigest(state()));
     EXPECT_EQ(ids(), (std::vector<std::int32_t>{ReqSaveFightLogMessage::ID, ReqPlayFinishMessage::ID,
                                                 ReqSaveFightLogMessage::ID, ReqPlayFinishMessage::ID}));
+
+    // The link went after the digest was written (its upload lost with it) and the battle view was made
+    // again, which empties the log: the re-entered round's clash end writes the digest once more.
+    BattleSystem::WriteRoundDigests = true;
+    state().ClearLog();
+    state().HandleClashEndPhase();
+    state().HandleClashEndPhase();
+    BattleSystem::WriteRoundDigests = false;
+    EXPECT_EQ(digestLines(), 1u);
+    EXPECT_EQ(ReadRoundDigests(state().battleLog.Text()).at(3), RoundDigest(state()));
 }
 
 TEST_F(BattleStateClientTest, NoNoticeAtTheRoundLimitAndNoWaitingBroadcastInPve) {
