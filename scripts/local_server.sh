@@ -7,6 +7,9 @@ server_pid=""
 port=""
 
 start_local_server() {
+    # Emptied first: the server's shell opens the log only once it runs, and a log left by an earlier server
+    # in the same folder would otherwise be read for its port.
+    : >"$3/server.log"
     "$1" --port 0 --script "$2" "${@:4}" >"$3/server.log" 2>&1 &
     server_pid=$!
     port=""

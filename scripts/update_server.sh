@@ -15,6 +15,9 @@ start_update_server() {
     repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     folder="$2/update-set"
     mkdir -p "$folder"
+    # Emptied first, as the game server's log is (scripts/local_server.sh): an earlier server's port must not be
+    # read as this one's.
+    : >"$2/update-server.log"
     "$build/tests/support/cardupdate-local" --root "$folder" --port "${update_port_wanted:-0}" "${@:3}" >"$2/update-server.log" 2>&1 &
     update_pid=$!
     update_port=""

@@ -104,7 +104,9 @@ order)
         grep -q "^request $file " "$work/update-server.log" || fail "the first run did not fetch $file"
     done
     # A second run on the same folder, the server started again on the same set and port: nothing copied,
-    # only the remote version file asked for.
+    # only the remote version file asked for. The first server's log is emptied before the second starts,
+    # so its "listening" line is not taken for the second's.
+    : >"$work/update-server.log"
     "$(dirname "$client")/../../tests/support/cardupdate-local" --root "$work/update-set" --port "$update_port" \
         >"$work/update-server.log" 2>&1 &
     update_pid=$!
