@@ -52,15 +52,12 @@ void RegisterViewTypes();
 
 void RegisterTypes() {
     auto& types = engine::TypeRegistry::Current();
-    // The cells' landing points run this state machine; a resources folder that ships it wins.
+    // The view's animators run these state machines; a resources folder that ships one wins.
     auto& catalog = engine::AssetCatalog::Current();
-    if (!catalog.Exists(kCellLandingStates, engine::StateMachineAsset::kKind)) {
-        catalog.Register(kCellLandingStates,
-                         engine::StateMachineAsset::FromJson(CellLandingStatesDocument(), kCellLandingStates));
-    }
-    // So do the sides' strikes.
-    if (!catalog.Exists(kStrikeArmStates, engine::StateMachineAsset::kKind)) {
-        catalog.Register(kStrikeArmStates, engine::StateMachineAsset::FromJson(StrikeArmStatesDocument(), kStrikeArmStates));
+    for (const auto& [asset, document] : StatesDocuments()) {
+        if (!catalog.Exists(asset, engine::StateMachineAsset::kKind)) {
+            catalog.Register(asset, engine::StateMachineAsset::FromJson(document, asset));
+        }
     }
     engine::StaticResets::Register("battle_view", &BattleUI_HandCard::ResetStatics);
     if (!types.Find<BattleUI_Sys>()) RegisterViewTypes();

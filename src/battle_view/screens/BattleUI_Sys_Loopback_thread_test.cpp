@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/CallLog.h"
@@ -34,6 +35,8 @@
 #include "battlesession/BattleSystem.h"
 #include "config/GameDatas.h"
 #include "config/dCard.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorLog.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -608,6 +611,51 @@ TEST_F(RealScreenBattle, ABattleWithUnitsOnBothSidesEndsAtTheRoundLimit) {
         EXPECT_EQ(Screen()->VictoryScreen->ActiveSelf(), won);
         EndBattle();
     }
+}
+
+// ---- The shipped view's animators ----
+
+// Every animator a battle sets a parameter on has that parameter: a whole battle logs no missing one while
+// it drives each of them, the cloud cover is hidden once a clash started, and the board's blur follows a
+// blinking unit on and off.
+TEST_F(RealScreenBattle, EveryAnimatorTheBattleDrivesHasItsParametersAndFollowsThem) {
+    engine::test::ConsoleCapture capture;
+    const engine::test::AnimatorLog& animators = engine::test::AnimatorLog::Start();
+    Begin(LoadRefereeFixture("loopback/loopback_vanilla.json"));
+    ASSERT_TRUE(RunUntil([&] { return EndScreenShown(); }, 20000));
+
+    std::vector<std::string> missing;
+    for (const auto& e : capture.Entries()) {
+        if (e.text.find("Animator at") != std::string::npos && e.text.find("does not exist") != std::string::npos) {
+            missing.push_back(e.text);
+        }
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    // The animators by the end of their object's path, each with a parameter the battle set on it.
+    const std::pair<std::string, std::string> kDriven[] = {
+        {"/Cloud", "SetBool HIDE true"},          {"/BurnZone/Hint", "SetBool In false"},
+        {"/ManaRestoreHint", "SetTrigger IN"},    {"/MaxManaUpHint", "SetTrigger IN"},
+        {"Arm/Hp", "SetTrigger blink"},
+    };
+    for (const auto& driven : kDriven) {
+        const std::string& path = driven.first;
+        EXPECT_TRUE(std::any_of(animators.Entries().begin(), animators.Entries().end(), [&](const auto& e) {
+            return e.line == driven.second && e.object.size() >= path.size() &&
+                   e.object.compare(e.object.size() - path.size(), path.size(), path) == 0;
+        })) << path << ": " << driven.second;
+    }
+
+    BattleUI_Sys* s = Screen();
+    EXPECT_EQ(s->CloudAnimator->CurrentState().name, "Hidden");
+    engine::Animator& blur = *s->BlurAnimator;
+    EXPECT_EQ(blur.CurrentState().name, "Off");
+    BattleCell& cell = *s->CellsGird.At(0, 0);
+    cell.BlinkUnitOnAbility(5, false);
+    runtime.Get().Step(kFrame);
+    EXPECT_EQ(blur.CurrentState().name, "On");
+    cell.StopBlink();
+    runtime.Get().Step(kFrame);
+    EXPECT_EQ(blur.CurrentState().name, "Off");
 }
 
 // ---- What the real screen makes of the referee's acknowledgements ----

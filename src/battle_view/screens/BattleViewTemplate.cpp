@@ -40,7 +40,7 @@ void Cell(TemplateBuilder::NodeRef cell, const std::string& path) {
     TemplateBuilder::NodeRef iconsNode = cell.Child("AbilityIcons");
     TemplateBuilder::ComponentRef icons = iconsNode.Add("AbiIconZone");
     for (const AbiIconZone::Keyword& k : AbiIconZone::Keywords()) {
-        iconsNode.Child(k.iconName).Add("Animator");
+        iconsNode.Child(k.iconName).Add("Animator").Asset("controller", "asset", kIconGainStates);
         icons.Ref(k.iconName, path + "/AbilityIcons/" + k.iconName)
             .Ref(k.gainName, path + "/AbilityIcons/" + k.iconName, "Animator");
     }
@@ -78,7 +78,7 @@ void Side(TemplateBuilder::NodeRef parent, const std::string& name, bool leftHan
         side.Child(anchor);
         rows.push_back({{"ref", name + "/" + anchor}, {"component", "Transform"}});
     }
-    side.Child("Hp").Add("Animator");
+    side.Child("Hp").Add("Animator").Asset("controller", "asset", kLifeBlinkStates);
     // The side's strike: its animation events call the side's own `bang` and `whoo`.
     side.Add("Animator").Asset("controller", "asset", kStrikeArmStates);
     side.Child("BigRockFall").Active(false).Add("Particles");
@@ -201,7 +201,9 @@ engine::TemplateBuilder TargetFxTemplate(const std::string& id) {
                        : id == "fx_trigger" ? "BindTriggerPoint"
                                             : "FlyToTarget";
     root.Child("Body").Add("SpriteRenderer");
-    root.Add("Animator");
+    // Only a flight reaches its target and tells the animator so; a bound effect's animator is never set.
+    TemplateBuilder::ComponentRef animator = root.Add("Animator");
+    if (id != "fx_bind" && id != "fx_trigger") animator.Asset("controller", "asset", kTargetFxStates);
     root.Add("EffectToTarget")
         .Set("Type", kind)
         .Set("DestroyTime", 1.0f)
@@ -423,15 +425,16 @@ engine::TemplateBuilder BattleViewTemplate() {
     root.Child("BurnZone").Active(false);
     root.Child("BurnZone").Add("Image").Set("color", engine::Color(1, 1, 1, 0));
     root.Child("BurnZone").Add("PointerRelay");
-    root.Child("BurnZone/Hint").Add("Animator");
+    root.Child("BurnZone/Hint").Add("Animator").Asset("controller", "asset", kBurnHintStates);
     root.Child("BurnZone/BurnLoc");
     root.Child("BurnCardHint").Active(false);
     root.Child("BurnLimitHint").Active(false);
     // The mana orb beside the local mana number and the two mana hints.
     root.Child("ManaOrb").Add("SkeletonUi").Asset("skeletonDataAsset", "asset", kManaOrbSkeleton)
         .Set("startingAnimation", "idle").Set("startingLoop", true);
-    root.Child("MaxManaUpHint").Add("Animator");
-    root.Child("ManaRestoreHint").Add("Animator");
+    for (const char* hint : {"MaxManaUpHint", "ManaRestoreHint"}) {
+        root.Child(hint).Add("Animator").Asset("controller", "asset", kManaHintStates);
+    }
     // Both hands of a replay; the two sides' ability banners.
     root.Child("ReplayHandZone0");
     root.Child("ReplayHandZone1");
@@ -464,7 +467,7 @@ engine::TemplateBuilder BattleViewTemplate() {
             .Set("piv", pivot)
             .Ref("le", path, "LayoutHints");
     }
-    root.Child("Cloud").Add("Animator");
+    root.Child("Cloud").Add("Animator").Asset("controller", "asset", kCloudStates);
     // The strike button's confirmation while cards are still payable.
     TemplateBuilder::NodeRef confirm = root.Child("ConfirmEndTurnWindow").Active(false);
     confirm.Child("Ok").Add("Button");
@@ -488,7 +491,7 @@ engine::TemplateBuilder BattleViewTemplate() {
     TemplateBuilder::NodeRef dam = root.Child("Templates/DamTemplate").Active(false);
     dam.Add("EffectScript").Set("LifeTime", 1.0f).Set("IsLoop", false);
     dam.Child("Text").Add("Text");
-    root.Child("Blur").Add("Animator");
+    root.Child("Blur").Add("Animator").Asset("controller", "asset", kBlurStates);
     AddCardFlightTemplates(root, "Templates/");
     // The spell hints of each side; the opponent's faces the other way.
     for (const auto& [name, mirror] : {std::pair{"OwnSpellHintTemplate", 1.0f}, std::pair{"EnemySpellHintTemplate", -1.0f}}) {
@@ -685,29 +688,66 @@ engine::TemplateBuilder BattleViewTemplate() {
 
 std::string BattleViewText() { return BattleViewTemplate().Document().dump(1); }
 
+namespace {
+
+// A state machine file: its parameters and layers.
+engine::Json StatesDocument(engine::Json parameters, engine::Json layers) {
+    return {{"format", "engine-states"}, {"version", 1}, {"parameters", std::move(parameters)}, {"layers", std::move(layers)}};
+}
+
+engine::Json Parameter(const char* name, const char* kind) { return {{"name", name}, {"kind", kind}}; }
+
+// A transition taken when the one parameter tests true ("trigger", "true" or "false").
+engine::Json When(const char* from, const char* to, const char* param, const char* op) {
+    return {{"from", from}, {"to", to}, {"conditions", engine::Json::array({{{"param", param}, {"op", op}}})}};
+}
+
+// A transition taken as the state's clip ends.
+engine::Json AtEnd(const char* from, const char* to) {
+    return {{"from", from}, {"to", to}, {"conditions", engine::Json::array()}, {"exitTime", 1.0}};
+}
+
+engine::Json Looping(const char* name) { return {{"name", name}, {"length", 1.0}, {"loop", true}}; }
+
+// One layer that rests in `off` and stays in `on` while the bool `flag` is set.
+engine::Json FlagLayer(const char* flag, const char* off, const char* on) {
+    return {{"name", "Base"},
+            {"default", off},
+            {"states", engine::Json::array({Looping(off), Looping(on)})},
+            {"transitions", engine::Json::array({When(off, on, flag, "true"), When(on, off, flag, "false")})}};
+}
+
+// A machine that rests in "Idle" and plays `clip` once on the trigger `trigger`.
+engine::Json OneShotStates(const char* trigger, const char* clip, double length) {
+    engine::Json layer = {{"name", "Base"},
+                          {"default", "Idle"},
+                          {"states", engine::Json::array({Looping("Idle"), {{"name", clip}, {"length", length}}})},
+                          {"transitions", engine::Json::array({When("Idle", clip, trigger, "trigger"), AtEnd(clip, "Idle")})}};
+    return StatesDocument(engine::Json::array({Parameter(trigger, "trigger")}), engine::Json::array({layer}));
+}
+
+}  // namespace
+
 engine::Json CellLandingStatesDocument() {
     // The motion triggers of the unit's actions.
     static const char* const kMotions[] = {"摇晃",     "ATK",  "缓缓浮空", "投掷", "颤抖",     "跳跃",
                                            "向前跳跃", "后仰", "放大",     "前倾", "上下震动", "蛇步"};
     engine::Json parameters = engine::Json::array();
-    parameters.push_back({{"name", "HighL"}, {"kind", "trigger"}});
-    for (const char* motion : kMotions) parameters.push_back({{"name", motion}, {"kind", "trigger"}});
-    parameters.push_back({{"name", "Blink"}, {"kind", "bool"}});
+    parameters.push_back(Parameter("HighL", "trigger"));
+    for (const char* motion : kMotions) parameters.push_back(Parameter(motion, "trigger"));
+    parameters.push_back(Parameter("Blink", "bool"));
 
     const auto states = [](std::initializer_list<const char*> names) {
         engine::Json list = engine::Json::array();
         for (const char* name : names) list.push_back({{"name", name}, {"length", 0.5}});
         return list;
     };
-    engine::Json motions = engine::Json::array({{{"name", "Idle"}, {"length", 1.0}, {"loop", true}}});
+    engine::Json motions = engine::Json::array({Looping("Idle")});
     engine::Json motionTransitions = engine::Json::array();
     for (const char* motion : kMotions) {
         motions.push_back({{"name", motion}, {"length", 0.5}});
-        motionTransitions.push_back({{"from", "any"},
-                                     {"to", motion},
-                                     {"conditions", engine::Json::array({{{"param", motion}, {"op", "trigger"}}})}});
-        motionTransitions.push_back(
-            {{"from", motion}, {"to", "Idle"}, {"conditions", engine::Json::array()}, {"exitTime", 1.0}});
+        motionTransitions.push_back(When("any", motion, motion, "trigger"));
+        motionTransitions.push_back(AtEnd(motion, "Idle"));
     }
     engine::Json layers = engine::Json::array();
     layers.push_back({{"name", "Unit"},
@@ -721,24 +761,12 @@ engine::Json CellLandingStatesDocument() {
          {"default", "UnitHighLightOff"},
          {"states", states({"UnitHighLightOff", "bushu", "cancel", "HighLight", "In", "UnitDisp", "hide", "UnitDead"})},
          {"transitions",
-          engine::Json::array({{{"from", "any"},
-                                {"to", "HighLight"},
-                                {"conditions", engine::Json::array({{{"param", "HighL"}, {"op", "trigger"}}})}},
-                               {{"from", "HighLight"},
-                                {"to", "UnitHighLightOff"},
-                                {"conditions", engine::Json::array()},
-                                {"exitTime", 1.0}}})}});
-    return {{"format", "engine-states"}, {"version", 1}, {"parameters", parameters}, {"layers", layers}};
+          engine::Json::array({When("any", "HighLight", "HighL", "trigger"), AtEnd("HighLight", "UnitHighLightOff")})}});
+    return StatesDocument(std::move(parameters), std::move(layers));
 }
 
-std::string CellLandingStatesText() { return CellLandingStatesDocument().dump(1); }
-
 engine::Json StrikeArmStatesDocument() {
-    const auto flag = [](const char* name, const char* op) {
-        return engine::Json::array({{{"param", name}, {"op", op}}});
-    };
-    engine::Json parameters =
-        engine::Json::array({{{"name", "我方"}, {"kind", "bool"}}, {{"name", kStrikeArmClashing}, {"kind", "bool"}}});
+    engine::Json parameters = engine::Json::array({Parameter("我方", "bool"), Parameter(kStrikeArmClashing, "bool")});
     // The clash takes the second the battle waits after starting it, before any unit acts: the swing, then
     // the strikes meet halfway, early enough for the clash effect (and the tutorial's hold at it) to come
     // before a unit moves.
@@ -749,30 +777,44 @@ engine::Json StrikeArmStatesDocument() {
     engine::Json layers = engine::Json::array();
     layers.push_back({{"name", "Strike"},
                       {"default", "Idle"},
-                      {"states", engine::Json::array({{{"name", "Idle"}, {"length", 1.0}, {"loop", true}},
-                                                      clash,
-                                                      {{"name", "Dead"}, {"length", 1.0}}})},
-                      {"transitions",
-                       engine::Json::array(
-                           {{{"from", "Idle"}, {"to", "Clash"}, {"conditions", flag(kStrikeArmClashing, "true")}},
-                            {{"from", "Clash"}, {"to", "Idle"}, {"conditions", flag(kStrikeArmClashing, "false")}}})}});
+                      {"states", engine::Json::array({Looping("Idle"), clash, {{"name", "Dead"}, {"length", 1.0}}})},
+                      {"transitions", engine::Json::array({When("Idle", "Clash", kStrikeArmClashing, "true"),
+                                                           When("Clash", "Idle", kStrikeArmClashing, "false")})}});
     // The shake of a destroyed strike plays over the base layer.
     layers.push_back({{"name", "Shake"},
                       {"default", "Still"},
-                      {"states", engine::Json::array({{{"name", "Still"}, {"length", 1.0}, {"loop", true}},
-                                                      {{"name", "vornDeadshake"}, {"length", 0.5}}})},
-                      {"transitions", engine::Json::array({{{"from", "vornDeadshake"},
-                                                            {"to", "Still"},
-                                                            {"conditions", engine::Json::array()},
-                                                            {"exitTime", 1.0}}})}});
-    return {{"format", "engine-states"}, {"version", 1}, {"parameters", parameters}, {"layers", layers}};
+                      {"states", engine::Json::array({Looping("Still"), {{"name", "vornDeadshake"}, {"length", 0.5}}})},
+                      {"transitions", engine::Json::array({AtEnd("vornDeadshake", "Still")})}});
+    return StatesDocument(std::move(parameters), std::move(layers));
+}
+
+std::vector<std::pair<std::string, engine::Json>> StatesDocuments() {
+    const auto flag = [](const char* name, const char* off, const char* on) {
+        return StatesDocument(engine::Json::array({Parameter(name, "bool")}), engine::Json::array({FlagLayer(name, off, on)}));
+    };
+    // The burn hint slides in and out on "In"; a burned card's confirmation plays from wherever it is.
+    engine::Json burn = FlagLayer("In", "Out", "In");
+    burn["states"].push_back({{"name", "Confirm"}, {"length", 0.5}});
+    burn["transitions"].push_back(When("any", "Confirm", "OK", "trigger"));
+    burn["transitions"].push_back(AtEnd("Confirm", "Out"));
+    return {
+        {kCellLandingStates, CellLandingStatesDocument()},
+        {kStrikeArmStates, StrikeArmStatesDocument()},
+        {kBlurStates, flag("On", "Off", "On")},
+        {kCloudStates, flag("HIDE", "Shown", "Hidden")},
+        {kBurnHintStates,
+         StatesDocument(engine::Json::array({Parameter("In", "bool"), Parameter("OK", "trigger")}),
+                        engine::Json::array({std::move(burn)}))},
+        {kManaHintStates, OneShotStates("IN", "Show", 1.0)},
+        {kLifeBlinkStates, OneShotStates("blink", "Blink", 0.5)},
+        {kIconGainStates, OneShotStates(AbiIconZone::kGainTrigger, "Bang", 0.5)},
+        {kTargetFxStates, OneShotStates("End", "End", 0.5)},
+    };
 }
 
 std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
     std::vector<std::pair<std::string, std::string>> files{
         {std::string(kBattleViewPath) + ".template.json", BattleViewText()},
-        {std::string(kCellLandingStates) + ".states.json", CellLandingStatesText()},
-        {std::string(kStrikeArmStates) + ".states.json", StrikeArmStatesDocument().dump(1)},
         {std::string(kOwnHandCardPath) + ".template.json", HandCardText(false)},
         {std::string(kOpponentHandCardPath) + ".template.json", HandCardText(true)},
         {std::string(kExtraManaFxPath) + ".template.json", ExtraManaFxText()},
@@ -781,6 +823,7 @@ std::vector<std::pair<std::string, std::string>> GeneratedFiles() {
         {std::string(kFuseSkeleton) + ".skeleton.json", FuseSkeletonDocument().dump(1)},
         {std::string(kFuseBoomSkeleton) + ".skeleton.json", FuseBoomSkeletonDocument().dump(1)},
     };
+    for (const auto& [asset, document] : StatesDocuments()) files.emplace_back(asset + ".states.json", document.dump(1));
     for (const char* id : kSampleTargetFx) files.emplace_back(std::string(kTargetFxFolder) + id + ".template.json", TargetFxText(id));
     files.emplace_back(std::string(ReplayControl::KTemplatePath) + ".template.json", ReplayListText());
     for (auto& file : OpeningFiles()) files.push_back(std::move(file));

@@ -48,6 +48,20 @@ inline constexpr const char* kStrikeArmClashing = "撞击中";
 inline constexpr float kStrikeClashLength = 1.0f;
 inline constexpr float kStrikeSwingTime = 0.25f;
 inline constexpr float kStrikeMeetTime = 0.5f;
+// The board's blur: "Off" and "On" follow the bool "On" (set while a unit blinks).
+inline constexpr const char* kBlurStates = "Anim/BattleBlur";
+// The cloud cover: "Shown" and "Hidden" follow the bool "HIDE" (set as the clash starts).
+inline constexpr const char* kCloudStates = "Anim/BattleCloud";
+// The burn hint: "Out" and "In" follow the bool "In"; the trigger "OK" plays "Confirm" once, then "Out".
+inline constexpr const char* kBurnHintStates = "Anim/BattleBurnHint";
+// The two mana hints: the trigger "IN" plays "Show" once.
+inline constexpr const char* kManaHintStates = "Anim/BattleManaHint";
+// A side's life display: the trigger "blink" plays "Blink" once.
+inline constexpr const char* kLifeBlinkStates = "Anim/BattleLifeBlink";
+// A keyword icon of a cell: the trigger "BANG" plays the gain flash "Bang" once.
+inline constexpr const char* kIconGainStates = "Anim/BattleIconGain";
+// A flying target effect: the trigger "End" at its arrival plays "End" once.
+inline constexpr const char* kTargetFxStates = "Anim/BattleTargetFx";
 
 // One side of the board at `path` below `parent` (a path from the template's root): nine cells in layout
 // order, the avatar and the strike anchors, with its HAND_UI. The effects test scene's board has two.
@@ -75,11 +89,12 @@ std::string BattleEndSkeletonText();
 // The fuse's "in" lasts the 15 seconds of the countdown; the explosion's "attack_tx" ends the turn.
 engine::Json FuseSkeletonDocument();
 engine::Json FuseBoomSkeletonDocument();
-// The landing point's state machine document and its shipped file's text.
+// The landing point's state machine document.
 engine::Json CellLandingStatesDocument();
-std::string CellLandingStatesText();
 // The strike's state machine document.
 engine::Json StrikeArmStatesDocument();
+// Every state machine of the view's animators above, as (asset path, document).
+std::vector<std::pair<std::string, engine::Json>> StatesDocuments();
 
 // A sample target effect by its id, and its shipped file's text.
 engine::TemplateBuilder TargetFxTemplate(const std::string& id);

@@ -58,7 +58,10 @@ TEST_F(GetCardTest, APerfectRunRevealsItsCardAndOkLeadsBackToTheTreasury) {
     }
 
     // The pack opens after a second; the tile turns two seconds later and takes its own two seconds.
+    ASSERT_NE(reveal->nwa.TryGet(), nullptr);
+    EXPECT_EQ(reveal->nwa->CurrentState().name, "Pack");
     Seconds(1.1);
+    EXPECT_EQ(reveal->nwa->CurrentState().name, "Open");
     EXPECT_TRUE(reveal->IsAnimating());
     EXPECT_FALSE(reveal->OK->Owner()->ActiveSelf());
     Seconds(2.0);

@@ -9,6 +9,7 @@
 
 #include "config/MiscGameData.h"
 #include "config/tables/PvpTables.h"
+#include "engine/animation/Animator.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/RuntimeConfig.h"
 #include "engine/ui/Selectable.h"
@@ -45,13 +46,15 @@ TEST_F(WeekTourViewTest, OpenAsksForTheWeekAndGreysOnlyTheEliminatedRaces) {
     }
 }
 
-TEST_F(WeekTourViewTest, TheChallengeButtonIsGreyAndDisabledExactlyWhileClosed) {
+TEST_F(WeekTourViewTest, TheChallengeButtonIsGreyAndDisabledAndTheOpenFlagOffExactlyWhileClosed) {
     weekTour* panel = Panel();
     ASSERT_NE(panel, nullptr);
     for (bool open : {false, true, false}) {
         SCOPED_TRACE(open);
         Week().IsOpen = open;
         panel->RefreshView();
+        ASSERT_NE(panel->OpenAnimator.TryGet(), nullptr);
+        EXPECT_EQ(panel->OpenAnimator->GetBool("open"), open);
         engine::Button* button = panel->ChallengeButton.TryGet();
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->Enabled(), open);
