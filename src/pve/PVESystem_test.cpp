@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "app/core/ClientSetting.h"
 #include "app/core/GameMainSystem.h"
 #include "app/core/StoredPrefs.h"
@@ -199,6 +203,35 @@ TEST_F(PVESystemTest, ThePriceTableReadsBothListSpellings) {
     Pve().PveTimes();
     EXPECT_EQ(Pve().DicChallengeItem().Count(), 0);
     EXPECT_EQ(Pve().ResBuyChallengeMaxTimes(), 0);
+}
+
+// The shipped sample's price row, written as tablegen writes a JSON cell, gives one step per element.
+TEST_F(PVESystemTest, TheSamplePriceRowReadsAsItsSteps) {
+    std::ifstream in(std::string(CARDCLIENT_TABLE_SAMPLES_DIR) + "/t_global.json");
+    nlohmann::json steps;
+    std::int32_t limit = -1;
+    const nlohmann::json sample = nlohmann::json::parse(in);
+    for (const auto& row : sample.at("rows")) {
+        if (row.at("id") == PVESystem::kPriceRow) steps = row.at("stringValue");
+        if (row.at("id") == PVESystem::kBuyLimitRow) limit = row.at("intValue").get<std::int32_t>();
+    }
+    ASSERT_TRUE(steps.is_array());
+    ASSERT_FALSE(steps.empty());
+    GlobalRows({{PVESystem::kPriceRow, steps.dump()}}, {{PVESystem::kBuyLimitRow, limit}});
+    console->Clear();
+    Pve().PveTimes();
+    EXPECT_EQ(console->Count(engine::LogKind::Warning), 0);
+    auto& items = Pve().DicChallengeItem();
+    ASSERT_EQ(items.Count(), static_cast<std::int32_t>(steps.size()));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto key = static_cast<std::int32_t>(i);
+        ASSERT_TRUE(items.ContainsKey(key));
+        EXPECT_EQ(items.Item(key).type, steps[i].at(0).get<std::int32_t>());
+        EXPECT_EQ(items.Item(key).num, steps[i].at(1).get<std::int32_t>());
+        EXPECT_EQ(items.Item(key).lifeValue, steps[i].at(2).get<std::int32_t>());
+    }
+    EXPECT_EQ(Pve().ResBuyChallengeMaxTimes(), limit);
 }
 
 TEST_F(PVESystemTest, DungeonTryPurchaseAnswers) {

@@ -1,14 +1,18 @@
-// The default content of these tables names only what exists: the first tables' rows, each other, and the
-// cards and star-sea stages of the default data set.
+// The default content of these tables names only what exists: the first tables' rows, each other, the cards
+// and star-sea stages of the default data set and the stages and tasks the local server's scripts send; and
+// its cells have the shapes their readers take.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "config/DBtools.h"
 #include "config/GameDatas.h"
@@ -16,7 +20,7 @@
 #include "support/TableFileWriter.h"
 #include "support/config/GameDataTestFiles.h"
 
-#if defined(CARDCLIENT_TABLEGEN) && defined(CARDCLIENT_DATAGEN)
+#if defined(CARDCLIENT_TABLEGEN) && defined(CARDCLIENT_DATAGEN) && defined(CARDCLIENT_SERVER_SCRIPTS_DIR)
 
 namespace CatalogueASamples_test {
 
@@ -41,6 +45,48 @@ std::set<std::string> StarSeaStageIds() {
         }
     }
     return ids;
+}
+
+// Every value under `key`, at any depth, of the local server's scripts, with the script that sends it.
+std::vector<std::pair<std::string, nlohmann::json>> ScriptValues(const std::string& key) {
+    std::vector<std::pair<std::string, nlohmann::json>> out;
+    std::function<void(const std::string&, const nlohmann::json&)> visit = [&](const std::string& file,
+                                                                               const nlohmann::json& node) {
+        if (node.is_object()) {
+            for (const auto& [name, value] : node.items()) {
+                if (name == key) out.emplace_back(file, value);
+                visit(file, value);
+            }
+        } else if (node.is_array()) {
+            for (const auto& value : node) visit(file, value);
+        }
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(CARDCLIENT_SERVER_SCRIPTS_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        visit(entry.path().filename().string(), nlohmann::json::parse(in));
+    }
+    return out;
+}
+
+// A cost list of at least two [kind, amount] pairs: the currency, then the vitality.
+void NeedTwoPairs(const std::vector<std::vector<std::int32_t>>& pairs, const std::string& where, Missing& missing) {
+    if (pairs.size() < 2) missing.push_back(where + " has " + std::to_string(pairs.size()) + " cost pairs");
+    for (const auto& pair : pairs) {
+        if (pair.size() < 2) missing.push_back(where + " has a pair without its amount");
+    }
+}
+
+// A task's steps, each paid by a t_taskreward row; nothing for no task.
+void NeedTaskRewards(const T_taskBean* task, Missing& missing) {
+    if (!task) return;
+    const std::string where = "task " + std::to_string(task->Id());
+    if (task->TaskTimesList().empty() || task->TaskRewardList().size() != task->TaskTimesList().size())
+        missing.push_back(where + " has not one reward per step");
+    for (const std::int32_t reward : task->TaskRewardList()) {
+        if (!SrcFactory::t_taskrewardContainer->GetBean(reward))
+            missing.push_back(where + " reward " + std::to_string(reward));
+    }
 }
 
 struct Reference {
@@ -145,6 +191,87 @@ const Reference kReferences[] = {
          for (const auto& r : SrcFactory::T_cardRecommendContainer->GetList()) {
              if (r->CardIDList().empty()) m.push_back(std::to_string(r->Id()) + " has no cards");
              NeedCards(r->CardIDList(), "t_cardRecommend " + std::to_string(r->Id()), m);
+         }
+         return m;
+     }},
+    {"the stage ids the server scripts send are t_pve rows",
+     [] {
+         Missing m;
+         for (const char* key : {"barrierId", "portalId", "transpointId"}) {
+             for (const auto& [file, id] : ScriptValues(key)) {
+                 if (!id.is_string() || !SrcFactory::t_pveContainer->GetBean(id.get<std::string>()))
+                     m.push_back(file + " " + key + " " + id.dump());
+             }
+         }
+         return m;
+     }},
+    {"the task ids the server scripts send are t_task rows with their rewards",
+     [] {
+         Missing m;
+         for (const auto& [file, id] : ScriptValues("taskId")) {
+             const auto task =
+                 id.is_number_integer() ? SrcFactory::t_taskContainer->GetBean(id.get<std::int32_t>()) : nullptr;
+             if (!task) m.push_back(file + " taskId " + id.dump());
+             NeedTaskRewards(task.get(), m);
+         }
+         return m;
+     }},
+    {"each campaign's journey is the t_task row campaign + 5, with its rewards",
+     [] {
+         Missing m;
+         for (const auto& b : SrcFactory::t_battleContainer->GetList()) {
+             const auto task = SrcFactory::t_taskContainer->GetBean(b->Id() + 5);
+             if (!task) m.push_back("campaign " + std::to_string(b->Id()) + " has no journey task");
+             NeedTaskRewards(task.get(), m);
+         }
+         return m;
+     }},
+    {"t_global row 32 is a list of [type, num, lifeValue] price steps",
+     [] {
+         Missing m;
+         const auto row = SrcFactory::t_globalContainer->GetBean(32);
+         const auto steps = row ? nlohmann::json::parse(row->StringValue(), nullptr, false) : nlohmann::json();
+         if (!steps.is_array() || steps.empty()) m.push_back("no steps");
+         for (const auto& step : steps.is_array() ? steps : nlohmann::json::array()) {
+             if (!step.is_array() || step.size() != 3) m.push_back(step.dump());
+         }
+         return m;
+     }},
+    {"the magic box's entry fees and multiplier costs hold two pairs",
+     [] {
+         Missing m;
+         const auto entry = SrcFactory::t_boxMatchContainer->GetBean(1);
+         if (!entry) return Missing{"no t_boxMatch row 1"};
+         NeedTwoPairs(entry->Enter1List(), "enter1", m);
+         NeedTwoPairs(entry->Enter2List(), "enter2", m);
+         for (const auto& r : SrcFactory::t_boxMatchRandomTimesContainer->GetList()) {
+             NeedTwoPairs(r->CostList(), "t_boxMatchRandomTimes " + std::to_string(r->Id()), m);
+         }
+         return m;
+     }},
+    {"the magic box opens at ascending UTC hours",
+     [] {
+         const auto* run = GameDatas::clientGameData ? GameDatas::clientGameData->MeteorBoutSettings.get() : nullptr;
+         if (!run || !run->OpenUtcHours || run->OpenUtcHours->empty()) return Missing{"no opening hours"};
+         Missing m;
+         std::int32_t last = -1;
+         for (const std::int32_t hour : *run->OpenUtcHours) {
+             if (hour <= last || hour > 23) m.push_back(std::to_string(hour));
+             last = hour;
+         }
+         return m;
+     }},
+    {"t_integral first rewards name a card",
+     [] {
+         Missing m;
+         for (const auto& r : SrcFactory::t_integralContainer->GetList()) {
+             const std::string where = "t_integral " + std::to_string(r->Id());
+             const auto& rewards = r->RewardList();
+             if (rewards.empty() || rewards.front().size() < 3 || rewards.front()[2] <= 0) {
+                 m.push_back(where + " names no card");
+             } else {
+                 NeedCard(rewards.front()[2], where, m);
+             }
          }
          return m;
      }},
