@@ -73,6 +73,10 @@ void ReconnectSystem::Update() {
         ReloginFailed("");
         return;
     }
+    if (reloginWait_ != 0 && ReloginAnswered()) {
+        ReconnectDone();
+        return;
+    }
     if (_needReconnect.load(std::memory_order_acquire) == STEP_CONNECT_RESULT) {
         if (_connectSocketResult.load(std::memory_order_acquire)) {
             _needReconnect.store(0, std::memory_order_release);
@@ -170,6 +174,17 @@ void ReconnectSystem::ReloginFailed(const std::string& reason) {
     }
     // A fresh cycle: the overlay, the wait, then a connect.
     _needReconnect.store(STEP_START, std::memory_order_release);
+}
+
+bool ReconnectSystem::ReloginAnswered() const {
+    const LinkWait::Status wait = LinkWait::Current();
+    return wait.ticket == reloginWait_ && wait.state == LinkWait::State::Answered;
+}
+
+void ReconnectSystem::ReconnectDone() {
+    ResetStatus();
+    // A loss reported while the reset ran was taken as one of the reconnect just ended; it starts a new one.
+    if (!networker_->IsConnected()) OnDisconnect(0);
 }
 
 void ReconnectSystem::StartReconnect(const std::string& tip) {

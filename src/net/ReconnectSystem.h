@@ -18,6 +18,7 @@ class Networker;
 // A re-login that is lost, or left unanswered past the link's login-answer time-out, counts as a failed
 // attempt of the same cycle: the cycle starts again (overlay, wait, connect) until the failed connects and
 // failed re-logins together reach MaxReconnectCount, then the dialog. Nothing waits without a bound.
+// The server's answer to the re-login ends the reconnect, wherever the player is.
 //
 // The loss reports (OnDisconnect, OnHeartSend) and the connect completion arrive on other threads and
 // only write the atomic flags and counters; Update, the dialogs and ReLogin run on the main thread.
@@ -70,6 +71,11 @@ private:
     void ShowCannotConnect();
     // The re-login under way came to nothing: counts it, then starts the cycle again or gives up.
     void ReloginFailed(const std::string& reason);
+    // The server answered the re-login under way (its wait ended with the answer).
+    bool ReloginAnswered() const;
+    // The answered re-login ends the reconnect: back to idle, so a later loss starts a reconnect of its
+    // own instead of counting as a failed re-login of this one.
+    void ReconnectDone();
     std::string ServerText() const;
 
     Networker* networker_;

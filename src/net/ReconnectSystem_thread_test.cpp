@@ -320,11 +320,13 @@ TEST_P(ReloginFaultTest, EachFailedReloginRestartsTheCycleUntilTheLimitThenTheDi
     EXPECT_TRUE(LinkWait::Pending());
     EXPECT_EQ(LinkWait::Current().what, "re-login answer");
     EXPECT_EQ(LinkWait::Current().server, server);
-    // Its answer ends the wait, and a later frame past the time-out counts no failure.
+    // Its answer ends the wait and the reconnect (back to idle), and a later frame past the time-out
+    // counts no failure.
     LinkWait::Answered();
     StepMs(kAnswerTimeoutMs);
     reconnect->Update();
-    EXPECT_EQ(reconnect->FailedLogins(), c.faultyLogins);
+    EXPECT_FALSE(reconnect->IsReconnecting());
+    EXPECT_EQ(reconnect->FailedLogins(), 0);
     EXPECT_EQ(calls.Count(kDialog), 0);
 }
 
@@ -367,6 +369,52 @@ TEST_F(ReconnectSystemTest, AFailedConnectAndFailedReloginsShareTheAttemptLimit)
     EXPECT_EQ(calls.Count(kDialog), 1);
     EXPECT_EQ(srv.ConnectionCount(), 2);
     net.Port = good;
+}
+
+TEST_F(ReconnectSystemTest, AnAnsweredReloginEndsTheReconnectSoEachLaterLossReconnectsAfresh) {
+    LocalGameServer& srv = StartServer();
+    net.StartThread();
+    engine::test::ConsoleCapture capture;
+    LoseAndWait();
+    // More losses than the attempt limit, each after its re-login was answered: none is a failed re-login.
+    for (int loss = 1; loss <= ReconnectSystem::MaxReconnectCount + 1; ++loss) {
+        AwaitResult();
+        reconnect->Update();  // the socket is back: the re-login goes out
+        ASSERT_TRUE(srv.WaitForRequest(101204)) << "loss " << loss;
+        LinkWait::Answered();  // as the handler of the login answer does
+        reconnect->Update();
+        ASSERT_FALSE(reconnect->IsReconnecting()) << "loss " << loss;
+        // The server drops the link: a reconnect of its own, the overlay and the wait again.
+        std::shared_ptr<LocalGameServer::Connection> conn = srv.WaitForConnection(loss);
+        ASSERT_TRUE(conn);
+        conn->Close();
+        ASSERT_TRUE(WaitFor([&] { return reconnect->NeedReconnect() == ReconnectSystem::STEP_START; })) << "loss " << loss;
+        reconnect->Update();
+        EXPECT_EQ(calls.Count("show overlay"), loss + 1);
+        StepMs(ReconnectSystem::kWaitMs);
+        reconnect->Update();
+        ASSERT_TRUE(srv.WaitForConnection(loss + 1)) << "loss " << loss;
+    }
+    EXPECT_EQ(reconnect->FailedLogins(), 0);
+    EXPECT_EQ(calls.Count(kDialog), 0);
+    EXPECT_FALSE(capture.Contains("ReconnectSystem: ", engine::LogKind::Error));
+}
+
+TEST_F(ReconnectSystemTest, ALossReportedAsTheAnsweredReconnectEndsStartsTheNextOne) {
+    LocalGameServer& srv = StartServer();
+    net.StartThread();
+    LoseAndWait();
+    AwaitResult();
+    reconnect->Update();
+    ASSERT_TRUE(srv.WaitForRequest(101204));
+    LinkWait::Answered();
+    // The link is down when the frame ends the reconnect, with no report left for it (as one that came
+    // while the reset ran): the link's own state starts the next reconnect.
+    net.Disconnect(false);
+    reconnect->Update();
+    EXPECT_TRUE(reconnect->IsReconnecting());
+    EXPECT_EQ(reconnect->NeedReconnect(), ReconnectSystem::STEP_START);
+    EXPECT_EQ(reconnect->FailedLogins(), 0);
 }
 
 TEST_F(ReconnectSystemTest, ResetStatusReturnsToIdleSoTheNextLossReconnects) {
