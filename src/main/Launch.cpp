@@ -79,6 +79,7 @@
 #include "main/Walks.h"
 #include "net/LinkWait.h"
 #include "net/Networker.h"
+#include "net/ReconnectSystem.h"
 #include "net/SocketClient.h"
 #include "protocol/Protocol.h"
 #include "protocol/fight/FightType.h"
@@ -152,6 +153,12 @@ bool SendQueueFlushed() {
     if (GameCenter::networker == nullptr) return true;
     const std::shared_ptr<SocketClient> client = GameCenter::networker->Client();
     return client == nullptr || client->SendQueueCount() == 0;
+}
+
+// The link waits within a bound: for an answer within its time-out, or in a reconnect of a lost link that
+// has not given up (its wait, connects and re-logins are bounded).
+bool LinkWaiting() {
+    return LinkWait::Pending() || (GameCenter::reconnectSystem != nullptr && GameCenter::reconnectSystem->UnderWay());
 }
 
 std::string StateName() {
@@ -723,8 +730,8 @@ int RunClient(const Options& options) {
         Quorvan::Update::UpdaterPause::PublishGameTime(engine::Time::NowPrecise());
     });
     // No --until run goes on forever: past its frame cap it stops short, unless the link still waits within
-    // its time-out (which is what tells why the server did not come). Counted here, so it holds for both
-    // frame loops.
+    // its time-out (which is what tells why the server did not come) or reconnects. Counted here, so it holds
+    // for both frame loops.
     // A control channel's waits carry their own time-outs, so its runs have a cap only when one is asked for.
     const std::int64_t frameCap = options.frames == 0 && options.seconds == 0 && (options.control.empty() || options.frameCap > 0)
                                       ? FrameCapOf(options)
@@ -732,7 +739,7 @@ int RunClient(const Options& options) {
     g_frameCapped = false;
     runtime.AddStageHook(engine::FrameStage::FrameStart, [frameCap, counted = std::int64_t{0}]() mutable {
         ++counted;
-        if (frameCap > 0 && !g_frameCapped && counted > frameCap && g_outcome == Outcome::Running && !LinkWait::Pending()) {
+        if (frameCap > 0 && !g_frameCapped && counted > frameCap && g_outcome == Outcome::Running && !LinkWaiting()) {
             g_frameCapped = true;
             engine::App::Quit();
         }

@@ -121,7 +121,7 @@ std::string UsageText() {
            "                    fuse, up to its end screen)\n"
            "  --frame-cap N     with --until: stop short after N frames (default: 1800 for title, 3600 for\n"
            "                    world, lobby and battle, 36000 for battle-end; never while the link still\n"
-           "                    waits within its time-out)\n"
+           "                    waits within its time-out or reconnects)\n"
            "  --walk W          with --until lobby: from the started lobby take walk W, and stop once it\n"
            "                    ends (exit 0 only when it ends well):\n" +
            WalkLines() +

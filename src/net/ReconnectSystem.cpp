@@ -149,7 +149,10 @@ void ReconnectSystem::Reconnect() {
     }
 }
 
-void ReconnectSystem::ShowCannotConnect() { StartReconnect(kCannotConnectKey); }
+void ReconnectSystem::ShowCannotConnect() {
+    gaveUp_ = true;
+    StartReconnect(kCannotConnectKey);
+}
 
 std::string ReconnectSystem::ServerText() const { return networker_->IP + ":" + std::to_string(networker_->Port); }
 
@@ -237,6 +240,7 @@ void ReconnectSystem::ResetStatus() {
     _needReconnect.store(0, std::memory_order_release);
     tipsShownAt_.reset();
     retryAtOnce_ = false;
+    gaveUp_ = false;
     _connectSocketResult.store(false, std::memory_order_release);
     _isReconnecting.store(false, std::memory_order_release);
     lossDuringLogin_.store(false, std::memory_order_release);

@@ -64,6 +64,9 @@ public:
     bool ConnectInFlight() const { return connectInFlight_.load(std::memory_order_acquire); }
     // Re-logins of the current reconnect that were lost or went unanswered.
     std::int32_t FailedLogins() const { return failedLogins_.load(std::memory_order_acquire); }
+    // From a loss until the reconnect ends or gives up with the cannot-connect dialog: every step between
+    // (the overlay's wait, the connects, the re-logins) is bounded. Main thread.
+    bool UnderWay() const { return IsReconnecting() && !gaveUp_; }
 
 private:
     // The monotonic clock in whole milliseconds, 64 bits.
@@ -87,6 +90,8 @@ private:
     // retries at once; kept apart so that no clock reading is mistaken for a marker.
     std::optional<std::int64_t> tipsShownAt_;
     bool retryAtOnce_ = false;
+    // The reconnect showed the cannot-connect dialog; main thread.
+    bool gaveUp_ = false;
     std::atomic<bool> _connectSocketResult{false};
     std::atomic<bool> _isReconnecting{false};
     std::atomic<bool> connectInFlight_{false};

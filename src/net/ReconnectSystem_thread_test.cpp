@@ -83,10 +83,12 @@ TEST_P(ReconnectSequenceTest, RetriesAtOnceThenLogsInOrGivesUp) {
     LocalGameServer& srv = StartServer();
     const std::int32_t good = net.Port;
     net.Port = c.failures > 0 ? ClosedPort() : good;
+    EXPECT_FALSE(reconnect->UnderWay());
     LoseAndWait();
     for (int attempt = 1; attempt <= std::min(c.failures, 3); ++attempt) {
         AwaitResult();
         EXPECT_EQ(reconnect->ReconnectCount(), attempt);
+        EXPECT_TRUE(reconnect->UnderWay()) << "attempt " << attempt;
         if (attempt == c.failures) net.Port = good;
         // The next try starts in this very frame: no wait, no new overlay.
         reconnect->Update();
@@ -98,6 +100,8 @@ TEST_P(ReconnectSequenceTest, RetriesAtOnceThenLogsInOrGivesUp) {
     if (c.failures >= 3) {
         EXPECT_EQ(calls.All(), (std::vector<std::string>{"show overlay", "clear player", "hide overlay", kDialog}));
         EXPECT_EQ(srv.ConnectionCount(), 0);
+        // Given up: nothing of the reconnect waits any more.
+        EXPECT_FALSE(reconnect->UnderWay());
 
         // The dialog's OK takes the game back to the login state, in this order.
         EventManager::Instance().RegisterEventHandle(UIEventDefine::UIPlayFinished, Callback<>([] {}));
@@ -137,6 +141,7 @@ TEST_P(ReconnectSequenceTest, RetriesAtOnceThenLogsInOrGivesUp) {
     EXPECT_EQ(m->deviceVer + m->iosId + m->imei + m->mac, "");
     EXPECT_EQ(m->ToString().find("tok-secret-42"), std::string::npos);
     EXPECT_TRUE(reconnect->IsReconnectLoging());
+    EXPECT_TRUE(reconnect->UnderWay());
     EXPECT_EQ(calls.Count("show overlay"), 1);
 }
 
@@ -298,6 +303,7 @@ TEST_P(ReloginFaultTest, EachFailedReloginRestartsTheCycleUntilTheLimitThenTheDi
     if (c.faultyLogins >= ReconnectSystem::MaxReconnectCount) {
         EXPECT_EQ(calls.Count(kDialog), 1);
         EXPECT_EQ(reconnect->NeedReconnect(), 0);
+        EXPECT_FALSE(reconnect->UnderWay());
         // Given up: later losses and frames start nothing more.
         reconnect->OnDisconnect(0);
         for (int i = 0; i < 3; ++i) {
@@ -427,8 +433,10 @@ TEST_F(ReconnectSystemTest, ResetStatusReturnsToIdleSoTheNextLossReconnects) {
     EXPECT_EQ(reconnect->NeedReconnect(), 0);
     reconnect->ResetStatus();
     EXPECT_FALSE(reconnect->IsReconnecting());
+    EXPECT_FALSE(reconnect->UnderWay());
     reconnect->OnDisconnect(0);
     EXPECT_EQ(reconnect->NeedReconnect(), ReconnectSystem::STEP_START);
+    EXPECT_TRUE(reconnect->UnderWay());
 }
 
 }  // namespace ReconnectSystem_thread_test
