@@ -165,7 +165,13 @@ BattlefieldUnit* RespawnUnit(BattleState& state, const RespawnFighter& fighter) 
     // The rules refuse (with an error line) a cell off the board and a card id the table lacks.
     BattlefieldUnit* unit = state.CreateBattlefieldUnit(fighter.Id, fighter.X, fighter.Y, 0.2f, true);
     if (unit == nullptr) return nullptr;
-    for (const auto& [buffId, count] : fighter.BuffCounts) {
+    for (auto [buffId, count] : fighter.BuffCounts) {
+        if (count > kMaxRespawnBuffCount) {
+            FLogger::LogError("BattleScreenRules: buff " + std::to_string(buffId) + " of fighter " +
+                              std::to_string(fighter.Id) + " counted " + std::to_string(count) + "; cut to " +
+                              std::to_string(kMaxRespawnBuffCount));
+            count = kMaxRespawnBuffCount;
+        }
         const std::shared_ptr<const UnitBuffMod> buff = DBtools::GetBuffMod(buffId);
         for (std::int32_t i = 0; i < count; ++i) state.ApplyBuff(unit, buff, 0);
     }

@@ -79,10 +79,15 @@ bool ConfirmBurnCard(BattleState& state, std::int32_t guid, std::int32_t side);
 // both hands, and every unit leaves the board (System, no delay), column by column, rows ascending.
 void ClearBattlefield(BattleState& state);
 
+// The most times a snapshot's buff is applied to a unit: a battle stacks a buff a few times a round, so a
+// server count far beyond this would hold the frame (and grow the unit's buff list) for ever. The battle
+// screen cuts the counts to its own bound before they get here.
+inline constexpr std::int32_t kMaxRespawnBuffCount = 1000;
+
 // Rebuilds one unit of a snapshot as a system unit (shown instantly after 0.2 s): its buffs applied as
-// often as counted (a buff id the table lacks applies nothing), its fired effects kept as decimal texts,
-// then its life set and its display refreshed after 0.2 s. None, with an error line, for a cell off the
-// board or a card id the table lacks.
+// often as counted (a buff id the table lacks applies nothing; a count above kMaxRespawnBuffCount is cut to
+// it with an error line), its fired effects kept as decimal texts, then its life set and its display
+// refreshed after 0.2 s. None, with an error line, for a cell off the board or a card id the table lacks.
 BattlefieldUnit* RespawnUnit(BattleState& state, const RespawnFighter& fighter);
 
 // The GUID of the local plan shown on a cell: the planned unit (`unit`) or the planned support card.

@@ -10,6 +10,7 @@
 #include "config/GameDatas.h"
 #include "config/UnitData.h"
 #include "support/BoardBuilder.h"
+#include "support/ConsoleCapture.h"
 
 namespace BattleScreenRules_test {
 
@@ -323,17 +324,39 @@ TEST_F(BattleScreenRulesTest, RespawnUnitRebuildsBuffsFiredEffectsAndLife) {
         RespawnFighter fighter;
         std::size_t buffs;
         std::int32_t attack;
+        // The error line of a count cut to the most.
+        const char* cutLine = nullptr;
     };
     const Case cases[] = {
         {"two of a buff", {1001, 1, 2, 3, {{501, 2}}, {7001, 12}}, 2, 6},
         {"a count of 0 applies nothing", {1001, 1, 2, 3, {{501, 0}}, {}}, 0, 2},
         {"an unknown buff applies nothing", {1001, 1, 2, 3, {{999, 3}}, {}}, 0, 2},
+        {"a count at the most is applied that often",
+         {1001, 1, 2, 3, {{501, BattleScreenRules::kMaxRespawnBuffCount}}, {}},
+         static_cast<std::size_t>(BattleScreenRules::kMaxRespawnBuffCount),
+         2 + 2 * BattleScreenRules::kMaxRespawnBuffCount},
+        {"one past the most is cut to it",
+         {1001, 1, 2, 3, {{501, BattleScreenRules::kMaxRespawnBuffCount + 1}}, {}},
+         static_cast<std::size_t>(BattleScreenRules::kMaxRespawnBuffCount),
+         2 + 2 * BattleScreenRules::kMaxRespawnBuffCount,
+         "BattleScreenRules: buff 501 of fighter 1001 counted 1001; cut to 1000"},
+        // A snapshot count of this size held the frame applying it.
+        {"a count of a round seed's size is cut to the most",
+         {1001, 1, 2, 3, {{501, 1554928527}}, {}},
+         static_cast<std::size_t>(BattleScreenRules::kMaxRespawnBuffCount),
+         2 + 2 * BattleScreenRules::kMaxRespawnBuffCount,
+         "BattleScreenRules: buff 501 of fighter 1001 counted 1554928527; cut to 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestBattle fresh;
+        engine::test::ConsoleCapture console;
         BattlefieldUnit* unit = BattleScreenRules::RespawnUnit(fresh.state, c.fighter);
         ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(console.Contains("; cut to ", engine::LogKind::Error), c.cutLine != nullptr);
+        if (c.cutLine) {
+            EXPECT_TRUE(console.Contains(c.cutLine, engine::LogKind::Error));
+        }
         EXPECT_EQ(fresh.state.UnitAt(1, 2), unit);
         EXPECT_EQ(unit->Buffs.size(), c.buffs);
         EXPECT_EQ(unit->Data.Attack, c.attack);
