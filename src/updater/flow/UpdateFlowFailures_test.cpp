@@ -38,12 +38,34 @@ std::string UnparsableMap() {
            updatepack::NumberField(6, 10) + updatepack::NumberField(32, 10) + updatepack::NumberField(10, 10) + "res/a.txt";
 }
 
+// The served remote file with the address of `path` moved to `moved`, which serves `bytes` (those of `path`).
+std::string WithAddress(UpdaterHarness& h, const std::string& path, const std::string& moved, const std::string& bytes) {
+    std::string xml = h.RemoteXml({}, false, h.set.appVersion);
+    const std::string served = h.Url(path);
+    xml.replace(xml.find(served), served.size(), h.Url(moved));
+    h.server.Serve(moved, bytes);
+    return xml;
+}
+
 TEST(UpdateFlowFailures, EachFailureEndsTheRunWithItsCode) {
     const auto none = [](UpdaterSet&) {};
     const auto serveNothing = [](UpdaterHarness&) {};
     const std::vector<FailureCase> cases = {
         {"refused remote name", [](UpdaterSet& s) { s.remoteVersionUrl = "http://127.0.0.1:1/..\\.."; }, serveNothing,
          "finish false -4", nullptr},
+        // A pack or map address whose name is one the updater keeps in the store for itself: the download
+        // would replace (or, failing its digest, delete) that file. The remote file is refused whole.
+        {"base pack named as the local version file", none,
+         [](UpdaterHarness& h) { h.ServeRemote(WithAddress(h, "/base0.pack", "/res/LocalVersion.xml", h.set.basePack)); },
+         "finish false -14",
+         [](const UpdaterHarness& h) { EXPECT_EQ(Stored(h, &LocalVersionXml::BaseResVersion), "0"); }},
+        {"map file named as the install journal", none,
+         [](UpdaterHarness& h) { h.ServeRemote(WithAddress(h, "/p1.map", "/UpdateInstall.journal", h.set.patch1Map)); },
+         "finish false -14",
+         [](const UpdaterHarness& h) {
+             EXPECT_FALSE(fs::exists(h.Store() / "UpdateInstall.journal"));
+             EXPECT_EQ(Stored(h, &LocalVersionXml::PatchResVersion), "0");
+         }},
         {"remote download failure", none,
          [](UpdaterHarness& h) {
              Faults f;
