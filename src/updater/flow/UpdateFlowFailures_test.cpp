@@ -8,6 +8,7 @@
 #include "support/UpdaterHarness.h"
 #include "updatepack/UpdatePackWriter.h"
 #include "updater/data/VersionFiles.h"
+#include "updater/download/Download.h"
 
 namespace UpdateFlowFailures_test {
 
@@ -110,6 +111,29 @@ TEST(UpdateFlowFailures, EachFailureEndsTheRunWithItsCode) {
         // Shorter than its declared size: a failed download, not a wrong digest.
         {"map shorter than its size", none, [](UpdaterHarness& h) { h.server.Serve("/p1.map", "other bytes"); },
          "finish false -5", [](const UpdaterHarness& h) { EXPECT_FALSE(fs::exists(h.Store() / "p1.map.updating")); }},
+        // Longer than its declared size (the server streams fifty times the map): the transfer stops at the
+        // declared size, so the file and the progress never pass it, and the run fails as a short one does.
+        {"map longer than its size", none,
+         [](UpdaterHarness& h) {
+             std::string endless;
+             for (int i = 0; i < 50; ++i) endless += h.set.patch1Map;
+             h.server.Serve("/p1.map", endless);
+         },
+         "finish false -5",
+         [](const UpdaterHarness& h) {
+             EXPECT_FALSE(fs::exists(h.Store() / "p1.map.updating"));
+             std::string url;
+             std::int64_t total = 0;
+             std::int64_t downloaded = 0;
+             bool isDownload = false;
+             h.manager.GetDownloadInfo(url, total, downloaded, isDownload);
+             EXPECT_EQ(url, h.Url("/p1.map"));
+             EXPECT_EQ(total, static_cast<std::int64_t>(h.set.patch1Map.size()));
+             EXPECT_LE(downloaded, total);
+             const auto requests = h.server.Requests();
+             EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/p1.map"; }),
+                       FileDownload::kAttempts);
+         }},
         {"unparsable map file", [](UpdaterSet& s) { s.patch1Map = UnparsableMap(); }, serveNothing, "finish false -10",
          [](const UpdaterHarness& h) { EXPECT_EQ(Stored(h, &LocalVersionXml::PatchResVersion), "0"); }},
         {"unpack failure", [](UpdaterSet& s) { s.basePack = std::string(300, 'x'); }, serveNothing, "finish false -11",
