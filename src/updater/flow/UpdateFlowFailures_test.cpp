@@ -48,6 +48,26 @@ std::string WithAddress(UpdaterHarness& h, const std::string& path, const std::s
     return xml;
 }
 
+// An answer far longer than the file it stands for, ended only by the server's own length.
+std::string FiftyTimes(const std::string& bytes) {
+    std::string endless;
+    for (int i = 0; i < 50; ++i) endless += bytes;
+    return endless;
+}
+
+// The last transfer's progress, bytes on disk included, as the update screen reads it: `path` and no more
+// than its declared size.
+void ExpectProgressWithin(const UpdaterHarness& h, const std::string& path, std::size_t declared) {
+    std::string url;
+    std::int64_t total = 0;
+    std::int64_t downloaded = 0;
+    bool isDownload = false;
+    h.manager.GetDownloadInfo(url, total, downloaded, isDownload);
+    EXPECT_EQ(url, h.Url(path));
+    EXPECT_EQ(total, static_cast<std::int64_t>(declared));
+    EXPECT_LE(downloaded, total);
+}
+
 TEST(UpdateFlowFailures, EachFailureEndsTheRunWithItsCode) {
     const auto none = [](UpdaterSet&) {};
     const auto serveNothing = [](UpdaterHarness&) {};
@@ -115,24 +135,35 @@ TEST(UpdateFlowFailures, EachFailureEndsTheRunWithItsCode) {
         // declared size, so the file and the progress never pass it, and the run fails as a short one does.
         {"map longer than its size", none,
          [](UpdaterHarness& h) {
-             std::string endless;
-             for (int i = 0; i < 50; ++i) endless += h.set.patch1Map;
-             h.server.Serve("/p1.map", endless);
+             h.server.Serve("/p1.map", FiftyTimes(h.set.patch1Map));
          },
          "finish false -5",
          [](const UpdaterHarness& h) {
              EXPECT_FALSE(fs::exists(h.Store() / "p1.map.updating"));
-             std::string url;
-             std::int64_t total = 0;
-             std::int64_t downloaded = 0;
-             bool isDownload = false;
-             h.manager.GetDownloadInfo(url, total, downloaded, isDownload);
-             EXPECT_EQ(url, h.Url("/p1.map"));
-             EXPECT_EQ(total, static_cast<std::int64_t>(h.set.patch1Map.size()));
-             EXPECT_LE(downloaded, total);
+             ExpectProgressWithin(h, "/p1.map", h.set.patch1Map.size());
              const auto requests = h.server.Requests();
              EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/p1.map"; }),
                        FileDownload::kAttempts);
+         }},
+        // A base pack is resumed from the bytes already stored, which count towards its declared size.
+        {"resumed base pack longer than its size", none,
+         [](UpdaterHarness& h) {
+             fs::create_directories(h.Store());
+             updatepack::WriteFile(h.Store() / "base0.pack", h.set.basePack.substr(0, h.set.basePack.size() / 2));
+             h.server.Serve("/base0.pack", FiftyTimes(h.set.basePack));
+         },
+         "finish false 0",
+         [](const UpdaterHarness& h) {
+             ExpectProgressWithin(h, "/base0.pack", h.set.basePack.size());
+             // Each attempt stops at the declared size and starts the pack again.
+             std::vector<std::string> ranges;
+             for (const auto& r : h.server.Requests()) {
+                 if (r.path == "/base0.pack") ranges.push_back(r.range);
+             }
+             const std::vector<std::string> expected = {"bytes=" + std::to_string(h.set.basePack.size() / 2) + "-",
+                                                        "bytes=0-", "bytes=0-"};
+             EXPECT_EQ(ranges, expected);
+             EXPECT_EQ(fs::file_size(h.Store() / "base0.pack"), 0u);
          }},
         {"unparsable map file", [](UpdaterSet& s) { s.patch1Map = UnparsableMap(); }, serveNothing, "finish false -10",
          [](const UpdaterHarness& h) { EXPECT_EQ(Stored(h, &LocalVersionXml::PatchResVersion), "0"); }},
