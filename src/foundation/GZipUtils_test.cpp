@@ -12,6 +12,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/foundation/FilesTestSupport.h"
 #include "support/foundation/kit/LogFileTestSupport.h"
+#include "support/ZipHeaders.h"
 
 namespace GZipUtils_test {
 
@@ -82,6 +83,33 @@ TEST_F(GZipUtilsTest, UnZipFileAllRefusesEntriesThatWouldLeaveTheOutputFolder) {
         EXPECT_EQ(Listing(around.Path().string()), expected);
         const std::string logged = filestest::KitLogText().substr(logBefore.size());
         EXPECT_EQ(filestest::CountOf(logged, "the entry '" + c.bad.name + "'"), 1) << logged;
+    }
+}
+
+TEST_F(GZipUtilsTest, AnEntryWhoseRecordedSizeLiesIsRefused) {
+    struct Case {
+        const char* label;
+        std::uint32_t recorded;
+        const char* failure;
+    };
+    // The data holds 3000 bytes; the archive's own checksum still matches them.
+    const Case cases[] = {
+        {"records fewer", 5, "The entry is longer than its recorded size"},
+        {"records more", 50000000, "The entry is shorter than its recorded size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::test::TempFolder around;
+        WriteZip(around / "a.zip", {{"big.bin", std::string(3000, 'b')}});
+        std::string archive = filestest::ReadText(around / "a.zip");
+        engine::test::SetRecordedZipSize(archive, "big.bin", c.recorded);
+        WriteText(around / "a.zip", archive);
+        try {
+            GZipUtils::UnZipFileAll(around / "a.zip", around / "out");
+            ADD_FAILURE() << "extracted";
+        } catch (const engine::IoError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.failure), std::string::npos) << e.what();
+        }
     }
 }
 

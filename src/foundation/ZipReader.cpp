@@ -69,7 +69,7 @@ std::unique_ptr<ZipReader::EntryStream> ZipReader::Open(const Entry& entry) {
         throw engine::IoError(std::string("Cannot open the entry '") + entry.name + "' (" + zip_strerror(archive_) + ")",
                               path_);
     }
-    return std::unique_ptr<EntryStream>(new EntryStream(file, entry.name));
+    return std::unique_ptr<EntryStream>(new EntryStream(file, entry.name, entry.size));
 }
 
 ZipReader::EntryStream::~EntryStream() {
@@ -82,5 +82,10 @@ std::size_t ZipReader::EntryStream::Read(std::span<std::uint8_t> buffer) {
     if (got < 0) {
         throw engine::IoError(std::string("Cannot read the entry (") + zip_file_strerror(file_) + ")", name_);
     }
+    // The archive trusts a deflated entry's own end, not the size its headers record: a size that lies is
+    // a damaged entry, and a small recorded size must not hide a large output.
+    read_ += static_cast<std::uint64_t>(got);
+    if (read_ > size_) throw engine::IoError("The entry is longer than its recorded size", name_);
+    if (got == 0 && read_ < size_) throw engine::IoError("The entry is shorter than its recorded size", name_);
     return static_cast<std::size_t>(got);
 }

@@ -26,7 +26,8 @@ public:
         bool IsLink() const;
     };
 
-    // The data of one entry. Read answers 0 at the end; a failure (a bad CRC included) throws.
+    // The data of one entry. Read answers 0 at the end; a failure (a bad CRC included) throws, and so does
+    // data that runs past the entry's recorded size or ends before it.
     class EntryStream {
     public:
         ~EntryStream();
@@ -38,10 +39,13 @@ public:
 
     private:
         friend class ZipReader;
-        EntryStream(zip_file* file, std::string name) : file_(file), name_(std::move(name)) {}
+        EntryStream(zip_file* file, std::string name, std::uint64_t size)
+            : file_(file), name_(std::move(name)), size_(size) {}
 
         zip_file* file_;
         std::string name_;
+        std::uint64_t size_;
+        std::uint64_t read_ = 0;
     };
 
     // The empty password means none.

@@ -171,8 +171,15 @@ std::string Bundle::ReadFile(const std::string& name) const {
         if (n <= 0) break;
         total += n;
     }
+    // The archive checks an entry's CRC only once its data is read to the end, and the recorded size may
+    // lie: one read past it must meet the end, or the entry is damaged or longer than it says.
+    char past = 0;
+    const zip_int64_t more = total == static_cast<zip_int64_t>(out.size()) ? zip_fread(f, &past, 1) : 0;
+    const std::string readFailure = more < 0 ? zip_file_strerror(f) : "";
     zip_fclose(f);
     if (total != static_cast<zip_int64_t>(out.size())) throw DataFormatError(where + ": is cut short");
+    if (more < 0) throw DataFormatError(where + ": cannot be read (" + readFailure + ")");
+    if (more > 0) throw DataFormatError(where + ": is longer than its recorded size");
     return out;
 }
 

@@ -5,6 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScopedRuntime.h"
 #include "support/TempFolder.h"
+#include "support/ZipHeaders.h"
 
 namespace engine {
 namespace Bundle_test {
@@ -22,6 +26,7 @@ struct ZipFile {
     std::string name;
     std::string bytes;
     bool link = false;
+    bool stored = false;  // kept uncompressed, so a test can damage its bytes in place
 };
 
 // Writes a zip with libzip itself, so the test controls every entry name and attribute.
@@ -34,6 +39,9 @@ void WriteZip(const std::string& path, const std::vector<ZipFile>& files) {
         ASSERT_NE(src, nullptr);
         const zip_int64_t index = zip_file_add(z, f.name.c_str(), src, ZIP_FL_ENC_UTF_8);
         ASSERT_GE(index, 0);
+        if (f.stored) {
+            ASSERT_EQ(zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0), 0);
+        }
         if (f.link) {
             zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
                                              static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
@@ -168,6 +176,50 @@ TEST_F(BundleTest, BrokenBundlesAreRefused) {
     test::ConsoleCapture console;
     EXPECT_EQ(Bundle::Open((folder_.Path() / "absent.bundle").string()), nullptr);
     EXPECT_TRUE(console.Contains("cannot be opened"));
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(BundleTest, DamagedEntriesAreRefused) {
+    const std::string manifest = R"({"format":"engine-bundle","version":1,"assets":{
+      "Texts/stored.asset": {"file": "texts/stored.txt"}, "Texts/packed.asset": {"file": "texts/packed.txt"}}})";
+    const std::string text(400, 'a');
+    struct Case {
+        const char* name;
+        const char* asset;
+        std::function<void(std::string&)> damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        // The stored bytes no longer match the entry's CRC.
+        {"crc", "Texts/stored.asset",
+         [&](std::string& archive) { archive[archive.find(text) + 7] = 'b'; },
+         "texts/stored.txt: cannot be read (CRC error)"},
+        // The headers record fewer bytes than the entry holds: its first bytes alone are no file.
+        {"size_smaller", "Texts/packed.asset",
+         [](std::string& archive) { test::SetRecordedZipSize(archive, "texts/packed.txt", 5); },
+         "texts/packed.txt: is longer than its recorded size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = (folder_.Path() / (std::string(c.name) + ".bundle")).string();
+        WriteZip(file, {{"bundle.json", manifest}, {"texts/stored.txt", text, false, true}, {"texts/packed.txt", text}});
+        std::string archive = ReadBytes(file);
+        c.damage(archive);
+        WriteBytes(file, archive);
+        test::ConsoleCapture console;
+        auto bundle = Bundle::Open(file);
+        ASSERT_NE(bundle, nullptr);
+        EXPECT_EQ(bundle->LoadAsset<TextBlob>(c.asset), nullptr);
+        EXPECT_TRUE(console.Contains(c.message)) << c.message;
+    }
 }
 
 TEST(BundleNamesTest, EntryNamesMustStayUnderTheArchiveRoot) {

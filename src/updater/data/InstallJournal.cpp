@@ -146,6 +146,11 @@ std::int32_t InstallJournal::Commit(const std::string& storeDir, const std::stri
             UpdateLog::ERROR_LOG("install target outside the store: " + target);
             return CodeDefine::RET_FAIL;
         }
+        // A staged file moved over the journal mid-commit would be what a recovery reads.
+        if (*relative == kJournalName) {
+            UpdateLog::ERROR_LOG("install target is the install journal: " + target);
+            return CodeDefine::RET_FAIL;
+        }
         journal.relatives.push_back(*relative);
     }
     if (!install_journal_detail::WriteJournal(install_journal_detail::JournalPath(storeDir), journal)) {

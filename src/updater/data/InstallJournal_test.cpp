@@ -86,11 +86,26 @@ TEST_F(InstallCommit, RecoveryFinishesAWholeJournalAndDropsACutOne) {
     }
 }
 
-TEST_F(InstallCommit, ATargetOutsideTheStoreIsRefusedBeforeAnythingMoves) {
-    const std::vector<std::string> targets = {(Store() / "res/a.txt").string(), (temp.Path() / "elsewhere.txt").string()};
-    EXPECT_EQ(InstallJournal::Commit(Store().string(), LocalXml().string(), targets, "1.0.2", "1.0.2"), -1);
-    EXPECT_EQ(updatepack::ReadFile(Store() / "res/a.txt"), "old a");
-    EXPECT_EQ(Stored().PatchResVersion, "1.0.1");
+TEST_F(InstallCommit, ATargetOutsideTheStoreOrTheJournalIsRefusedBeforeAnythingMoves) {
+    struct Case {
+        const char* name;
+        std::string target;
+    };
+    const std::vector<Case> cases = {
+        {"outside the store", (temp.Path() / "elsewhere.txt").string()},
+        // A pack or map entry of the journal's name: the staged copy would replace the journal mid-commit.
+        {"the journal", (Store() / InstallJournal::kJournalName).string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        updatepack::WriteFile(InstallJournal::StagePath(c.target), "cardupdate-install 1\nbase 9.9\npatch 9.9\nend\n");
+        const std::vector<std::string> targets = {(Store() / "res/a.txt").string(), c.target};
+        EXPECT_EQ(InstallJournal::Commit(Store().string(), LocalXml().string(), targets, "1.0.2", "1.0.2"), -1);
+        EXPECT_EQ(updatepack::ReadFile(Store() / "res/a.txt"), "old a");
+        EXPECT_EQ(Stored().PatchResVersion, "1.0.1");
+        EXPECT_FALSE(fs::exists(Store() / InstallJournal::kJournalName));
+    }
 }
 
 }  // namespace InstallJournal_test

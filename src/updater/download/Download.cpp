@@ -59,6 +59,10 @@ struct DownloadTransfer {
     std::optional<ByteRange> range;
     bool isResume = false;
     bool abortBeforeStart = false;
+    std::optional<std::int64_t> fileLimit;
+    // Where the body starts in the file, known once the answer is accepted (a restart moves it to 0).
+    std::int64_t bodyStart = 0;
+    bool passedLimit = false;
     std::int64_t total = 0;
     bool statusChecked = false;
     bool statusOk = false;
@@ -99,6 +103,7 @@ struct DownloadTransfer {
         } else {
             statusOk = false;
         }
+        if (statusOk) bodyStart = static_cast<std::int64_t>(std::ftell(out));
         return statusOk;
     }
 
@@ -126,6 +131,11 @@ struct DownloadTransfer {
         const std::size_t n = size * count;
         t->lastByte = SteadyClock::now();
         if (!t->CheckStatus()) return 0;  // a wrong answer's body is never written
+        if (t->fileLimit && t->bodyStart + t->total + static_cast<std::int64_t>(n) > *t->fileLimit) {
+            // Bytes past the declared size are never written: an endless answer cannot fill the disk.
+            t->passedLimit = true;
+            return 0;
+        }
         t->total += static_cast<std::int64_t>(n);
         t->owner.downloadedSize_ = t->total;
         Download::MutiDownloadedSize += static_cast<std::int64_t>(n);
@@ -164,10 +174,11 @@ struct DownloadTransfer {
 };
 
 std::int32_t Download::HttpDownload(const std::string& url, std::FILE* outFile, std::optional<ByteRange> range,
-                                    bool isResume) {
+                                    bool isResume, std::optional<std::int64_t> fileLimit) {
     RegisterUpdaterStatics();
     SetDownloadUrl(url);
     downloadedSize_ = 0;
+    passedLimit_ = false;
     std::int32_t result = CodeDefine::RET_FAIL_EXCEPTION_DOWNLOAD;
     if (range && range->end && *range->end < range->begin) {
         // An empty content: nothing to fetch.
@@ -182,6 +193,7 @@ std::int32_t Download::HttpDownload(const std::string& url, std::FILE* outFile, 
         transfer.out = outFile;
         transfer.range = range;
         transfer.isResume = isResume;
+        transfer.fileLimit = fileLimit;
         transfer.abortBeforeStart = AbortRequested();
         CURL* e = easy.get();
         const bool https = url.rfind("https://", 0) == 0;
@@ -223,9 +235,10 @@ std::int32_t Download::HttpDownload(const std::string& url, std::FILE* outFile, 
         curl_slist_free_all(headers);
         std::fflush(outFile);
         const long status = transfer.Status();
+        passedLimit_ = transfer.passedLimit;
         if (transfer.aborted) {
             result = CodeDefine::RET_SKIP_BY_ABORT;
-        } else if (code == CURLE_OK && transfer.CheckStatus()) {
+        } else if (transfer.passedLimit || (code == CURLE_OK && transfer.CheckStatus())) {
             result = CodeDefine::RET_SUCCESS;
         } else {
             if (status == 416 && isResume) {
@@ -342,7 +355,8 @@ void Download::ResetStatics() {
     DownloadStatics().sampleSeconds = 0;
 }
 
-std::int32_t FileDownload::DownloadFile(const std::string& savePath, const std::string& url, bool isContinue) {
+std::int32_t FileDownload::DownloadFile(const std::string& savePath, const std::string& url, bool isContinue,
+                                        std::optional<std::int64_t> declaredSize) {
     UpdateLog::INFO_LOG(TAG + "DownloadFile(string savePath, string url, bool isContinue): " + savePath + "," + url +
                         "," + (isContinue ? "True" : "False"));
     ExistFileSize = 0;
@@ -367,7 +381,7 @@ std::int32_t FileDownload::DownloadFile(const std::string& savePath, const std::
         UpdateLog::EXCEPTION_LOG(failure);
         return result;
     }
-    result = HttpDownload(url, file, range, resume);
+    result = HttpDownload(url, file, range, resume, declaredSize);
     std::fclose(file);
     UpdaterPause::Wait(UpdaterSettings::Current().pauseAfterTransfer);
     return result;
@@ -388,14 +402,15 @@ std::int32_t FileDownload::DownloadFileEx(const std::string& savePath, std::int6
     std::int32_t result = CodeDefine::RET_FAIL;
     for (int attempt = kAttempts; attempt >= 1; --attempt) {
         UpdateLog::WARN_LOG("retry times: " + std::to_string(attempt));
-        result = DownloadFile(savePath, url, isContinue);
+        result = DownloadFile(savePath, url, isContinue, targetLen < 1 ? std::nullopt : std::optional(targetLen));
         UpdateLog::WARN_LOG("download ret: " + std::to_string(result));
         if (result == CodeDefine::RET_SKIP_BY_ABORT) return result;
         if (result <= 0) continue;
         if (targetLen < 1) return result;
         const std::int64_t size = sizeOnDisk();
-        if (size == targetLen) return result;
-        if (size > targetLen) {
+        const bool tooLong = PassedLimit() || size > targetLen;
+        if (!tooLong && size == targetLen) return result;
+        if (tooLong) {
             // More bytes than the file has: start it again rather than keep a wrong file.
             std::filesystem::resize_file(savePath, 0, ec);
         }

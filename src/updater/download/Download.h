@@ -28,9 +28,13 @@ public:
 
     // 1, -15 or -17. `outFile` is positioned where the bytes go. A closed range whose end lies below its
     // start (an empty file) makes no request and answers 1. A resume (`isResume`, an open range) answered
-    // 200 restarts the file from byte 0; answered 416 it truncates the file and fails.
+    // 200 restarts the file from byte 0; answered 416 it truncates the file and fails. With `fileLimit`, the
+    // answer may fill the file up to that offset: a chunk that would pass it is not written, the transfer
+    // stops there and answers 1 with PassedLimit() set, leaving the length's verdict to the caller.
     std::int32_t HttpDownload(const std::string& url, std::FILE* outFile, std::optional<ByteRange> range,
-                              bool isResume = false);
+                              bool isResume = false, std::optional<std::int64_t> fileLimit = std::nullopt);
+    // Whether the last HttpDownload stopped because its answer ran past `fileLimit`.
+    bool PassedLimit() const { return passedLimit_; }
 
     // Sets the abort flag under the object's lock; the running transfer ends at its next progress check or
     // chunk, and a transfer started later ends after its first chunk.
@@ -65,6 +69,7 @@ private:
     friend struct DownloadTransfer;
     mutable std::mutex m_locker;
     bool _isAbortOption = false;
+    bool passedLimit_ = false;
     std::atomic<std::int64_t> downloadedSize_{0};
     std::string downloadUrl_;
 };
@@ -79,7 +84,9 @@ public:
                                     bool isContinue);
     std::int32_t DownloadFileEx(const std::string& savePath, std::int64_t targetLen, const std::string& url,
                                 bool isContinue);
-    std::int32_t DownloadFile(const std::string& savePath, const std::string& url, bool isContinue);
+    // `declaredSize` bounds the file: an answer that would make it longer stops there (PassedLimit()).
+    std::int32_t DownloadFile(const std::string& savePath, const std::string& url, bool isContinue,
+                              std::optional<std::int64_t> declaredSize = std::nullopt);
     void GetCurDownInfo(std::string& url, std::int64_t& total, std::int64_t& downloaded) const;
 
     std::atomic<std::int64_t> TotalSize{0};

@@ -204,6 +204,10 @@ TEST_F(HttpDownloadTest, FileDownloadAttempts) {
          {"bytes=20001-", "bytes=0-"}, true},
         {"short body tried three times", "<none>", alwaysShort, false, size, -15, {"", "", ""}, false},
         {"present file of the target length", body, Faults{}, true, size, 1, {}, true},
+        // An answer longer than the target stops at the target and starts the file again, each time.
+        {"longer than the target", "<none>", Faults{}, true, size - 1000, 0, {"", "bytes=0-", "bytes=0-"}, false},
+        {"resumed, longer than the target", body.substr(0, 3000), Faults{}, true, size - 1000, 0,
+         {"bytes=3000-", "bytes=0-", "bytes=0-"}, false},
     };
     for (const AttemptCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,6 +228,56 @@ TEST_F(HttpDownloadTest, FileDownloadAttempts) {
         if (!c.ranges.empty()) {
             EXPECT_TRUE(log.Has('W', "retry times: 3"));
         }
+        if (c.result == 0) {
+            // Stopped at the target: the progress, bytes on disk included, never passed it.
+            std::string url;
+            std::int64_t total = 0;
+            std::int64_t downloaded = 0;
+            d.GetCurDownInfo(url, total, downloaded);
+            EXPECT_LE(downloaded, c.targetLen);
+            EXPECT_EQ(fs::file_size(path), 0u);
+        }
+    }
+}
+
+// A file limit keeps the file at or below it, whatever the answer's length; bytes already in the file count.
+TEST_F(HttpDownloadTest, AnswerPastTheFileLimitIsNotWritten) {
+    struct LimitCase {
+        const char* name;
+        std::int64_t onDisk;  // bytes of `body` in the file before, resumed from there
+        std::int64_t limit;
+        bool passed;
+    };
+    const auto size = static_cast<std::int64_t>(body.size());
+    const std::vector<LimitCase> cases = {
+        {"fresh file", 0, 5000, true},
+        {"resumed file", 3000, 5000, true},
+        {"limit already reached", 5000, 5000, true},
+        {"answer of the limit's length", 3000, size, false},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = temp / "limited.bin";
+        updatepack::WriteFile(path, body.substr(0, static_cast<std::size_t>(c.onDisk)));
+        RecordedUpdateLog log;
+        Download d;
+        std::FILE* file = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        std::fseek(file, 0, SEEK_END);
+        const std::optional<ByteRange> range =
+            c.onDisk > 0 ? std::optional(ByteRange{c.onDisk, std::nullopt}) : std::nullopt;
+        EXPECT_EQ(d.HttpDownload(server.Url("/f.bin"), file, range, c.onDisk > 0, c.limit), 1);
+        std::fclose(file);
+        EXPECT_EQ(d.PassedLimit(), c.passed);
+        const std::string kept = updatepack::ReadFile(path);
+        EXPECT_LE(static_cast<std::int64_t>(kept.size()), c.limit);
+        EXPECT_GE(static_cast<std::int64_t>(kept.size()), c.onDisk);
+        EXPECT_EQ(kept, body.substr(0, kept.size()));
+        EXPECT_EQ(d.DownloadedSize(), static_cast<std::int64_t>(kept.size()) - c.onDisk);
+        if (!c.passed) {
+            EXPECT_EQ(kept, body);
+        }
+        EXPECT_EQ(log.Count('E'), 0u);
     }
 }
 

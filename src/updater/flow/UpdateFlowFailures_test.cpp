@@ -8,6 +8,7 @@
 #include "support/UpdaterHarness.h"
 #include "updatepack/UpdatePackWriter.h"
 #include "updater/data/VersionFiles.h"
+#include "updater/download/Download.h"
 
 namespace UpdateFlowFailures_test {
 
@@ -38,12 +39,54 @@ std::string UnparsableMap() {
            updatepack::NumberField(6, 10) + updatepack::NumberField(32, 10) + updatepack::NumberField(10, 10) + "res/a.txt";
 }
 
+// The served remote file with the address of `path` moved to `moved`, which serves `bytes` (those of `path`).
+std::string WithAddress(UpdaterHarness& h, const std::string& path, const std::string& moved, const std::string& bytes) {
+    std::string xml = h.RemoteXml({}, false, h.set.appVersion);
+    const std::string served = h.Url(path);
+    xml.replace(xml.find(served), served.size(), h.Url(moved));
+    h.server.Serve(moved, bytes);
+    return xml;
+}
+
+// An answer far longer than the file it stands for, ended only by the server's own length.
+std::string FiftyTimes(const std::string& bytes) {
+    std::string endless;
+    for (int i = 0; i < 50; ++i) endless += bytes;
+    return endless;
+}
+
+// The last transfer's progress, bytes on disk included, as the update screen reads it: `path` and no more
+// than its declared size.
+void ExpectProgressWithin(const UpdaterHarness& h, const std::string& path, std::size_t declared) {
+    std::string url;
+    std::int64_t total = 0;
+    std::int64_t downloaded = 0;
+    bool isDownload = false;
+    h.manager.GetDownloadInfo(url, total, downloaded, isDownload);
+    EXPECT_EQ(url, h.Url(path));
+    EXPECT_EQ(total, static_cast<std::int64_t>(declared));
+    EXPECT_LE(downloaded, total);
+}
+
 TEST(UpdateFlowFailures, EachFailureEndsTheRunWithItsCode) {
     const auto none = [](UpdaterSet&) {};
     const auto serveNothing = [](UpdaterHarness&) {};
     const std::vector<FailureCase> cases = {
         {"refused remote name", [](UpdaterSet& s) { s.remoteVersionUrl = "http://127.0.0.1:1/..\\.."; }, serveNothing,
          "finish false -4", nullptr},
+        // A pack or map address whose name is one the updater keeps in the store for itself: the download
+        // would replace (or, failing its digest, delete) that file. The remote file is refused whole.
+        {"base pack named as the local version file", none,
+         [](UpdaterHarness& h) { h.ServeRemote(WithAddress(h, "/base0.pack", "/res/LocalVersion.xml", h.set.basePack)); },
+         "finish false -14",
+         [](const UpdaterHarness& h) { EXPECT_EQ(Stored(h, &LocalVersionXml::BaseResVersion), "0"); }},
+        {"map file named as the install journal", none,
+         [](UpdaterHarness& h) { h.ServeRemote(WithAddress(h, "/p1.map", "/UpdateInstall.journal", h.set.patch1Map)); },
+         "finish false -14",
+         [](const UpdaterHarness& h) {
+             EXPECT_FALSE(fs::exists(h.Store() / "UpdateInstall.journal"));
+             EXPECT_EQ(Stored(h, &LocalVersionXml::PatchResVersion), "0");
+         }},
         {"remote download failure", none,
          [](UpdaterHarness& h) {
              Faults f;
@@ -88,6 +131,40 @@ TEST(UpdateFlowFailures, EachFailureEndsTheRunWithItsCode) {
         // Shorter than its declared size: a failed download, not a wrong digest.
         {"map shorter than its size", none, [](UpdaterHarness& h) { h.server.Serve("/p1.map", "other bytes"); },
          "finish false -5", [](const UpdaterHarness& h) { EXPECT_FALSE(fs::exists(h.Store() / "p1.map.updating")); }},
+        // Longer than its declared size (the server streams fifty times the map): the transfer stops at the
+        // declared size, so the file and the progress never pass it, and the run fails as a short one does.
+        {"map longer than its size", none,
+         [](UpdaterHarness& h) {
+             h.server.Serve("/p1.map", FiftyTimes(h.set.patch1Map));
+         },
+         "finish false -5",
+         [](const UpdaterHarness& h) {
+             EXPECT_FALSE(fs::exists(h.Store() / "p1.map.updating"));
+             ExpectProgressWithin(h, "/p1.map", h.set.patch1Map.size());
+             const auto requests = h.server.Requests();
+             EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/p1.map"; }),
+                       FileDownload::kAttempts);
+         }},
+        // A base pack is resumed from the bytes already stored, which count towards its declared size.
+        {"resumed base pack longer than its size", none,
+         [](UpdaterHarness& h) {
+             fs::create_directories(h.Store());
+             updatepack::WriteFile(h.Store() / "base0.pack", h.set.basePack.substr(0, h.set.basePack.size() / 2));
+             h.server.Serve("/base0.pack", FiftyTimes(h.set.basePack));
+         },
+         "finish false 0",
+         [](const UpdaterHarness& h) {
+             ExpectProgressWithin(h, "/base0.pack", h.set.basePack.size());
+             // Each attempt stops at the declared size and starts the pack again.
+             std::vector<std::string> ranges;
+             for (const auto& r : h.server.Requests()) {
+                 if (r.path == "/base0.pack") ranges.push_back(r.range);
+             }
+             const std::vector<std::string> expected = {"bytes=" + std::to_string(h.set.basePack.size() / 2) + "-",
+                                                        "bytes=0-", "bytes=0-"};
+             EXPECT_EQ(ranges, expected);
+             EXPECT_EQ(fs::file_size(h.Store() / "base0.pack"), 0u);
+         }},
         {"unparsable map file", [](UpdaterSet& s) { s.patch1Map = UnparsableMap(); }, serveNothing, "finish false -10",
          [](const UpdaterHarness& h) { EXPECT_EQ(Stored(h, &LocalVersionXml::PatchResVersion), "0"); }},
         {"unpack failure", [](UpdaterSet& s) { s.basePack = std::string(300, 'x'); }, serveNothing, "finish false -11",

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "updater/data/InstallJournal.h"
 #include "updater/data/NumericField.h"
 #include "updater/data/SafePath.h"
 #include "updater/download/UpdaterSettings.h"
@@ -20,7 +21,27 @@ bool IsDigestText(const std::string& text) {
     return true;
 }
 
+namespace {
+
+// The name a pack or map file would have in the store, when it is one the updater keeps there for itself
+// (the local version file, the install journal): the download would replace that file.
+std::optional<std::string> UpdaterOwnName(const std::string& url) {
+    const auto name = SafePath::BaseName(url);
+    if (!name) return std::nullopt;
+    const std::string lower = VersionXmlPaths::Lower(*name);
+    if (lower != "localversion.xml" && lower != VersionXmlPaths::Lower(InstallJournal::kJournalName)) return std::nullopt;
+    return name;
+}
+
+}  // namespace
+
 std::optional<std::string> UnusableRemoteData(const DataModel& data) {
+    for (const auto* list : {&data.VersionModelBaseList, &data.VersionModelPatchList}) {
+        for (const VersionModel& entry : *list) {
+            if (const auto own = UpdaterOwnName(entry.ResourceUrl))
+                return entry.ResourceUrl + " would be stored as the updater's own file \"" + *own + "\"";
+        }
+    }
     for (const VersionModel& entry : data.VersionModelBaseList) {
         const auto size = ParseNumericField(entry.FileSize);
         if (!size || *size <= 0 || *size > kMaxUpdateFileSize)

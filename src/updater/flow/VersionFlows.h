@@ -14,7 +14,8 @@ namespace Quorvan::Update {
 // The greatest size a pack or map file of an update may declare; anything above it is not a real file.
 constexpr std::int64_t kMaxUpdateFileSize = std::int64_t{4} << 30;
 
-// Why the followed remote data set cannot be used (a size that no file can have, a base pack digest that
+// Why the followed remote data set cannot be used (a pack or map file that would be stored under the name
+// of the local version file or the install journal, a size that no file can have, a base pack digest that
 // is none); none when it can. A patch map's digest is checked on its download.
 std::optional<std::string> UnusableRemoteData(const DataModel& data);
 // Whether `text` is a digest as the version file writes it: 32 lower-case hexadecimal characters.
