@@ -17,9 +17,46 @@ namespace engine {
 namespace {
 
 // `value` has no declared type, so no column affinity: each value keeps the storage class it was written
-// with (a REAL stays REAL, -0.0 included; a TEXT that looks like a number stays TEXT).
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+// with (a REAL stays REAL, -0.0 included; a TEXT that looks like a number stays TEXT). SQLite keeps the
+// definition in its schema as "CREATE TABLE " and this text.
+constexpr const char* kTableDefinition = "prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+// The objects of the file that are, or act on, a prefs table other than the store's own definition and
+// key index, one "type name" row each. The store makes nothing else there, so anything listed (a table of
+// another shape or without its key, a view, a trigger or an index that acts on every write) was put there
+// by hand or by another program.
+constexpr const char* kForeignSchema =
+    "SELECT type || ' ' || name FROM sqlite_master WHERE (name = 'prefs' OR tbl_name = 'prefs') AND NOT ("
+    "(type = 'table' AND name = 'prefs' AND sql = 'CREATE TABLE ' || ?1) OR "
+    "(type = 'index' AND name = 'sqlite_autoindex_prefs_1' AND sql IS NULL))";
+
+// Runs `sql`, with ?1 bound to `parameter` when there is one, and adds the first column of each row to
+// `lines`. Gives SQLITE_OK, or the failing code with `error` set.
+int ReadLines(sqlite3* db, const char* sql, const char* parameter, std::vector<std::string>& lines,
+              std::string& error) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK && parameter) code = sqlite3_bind_text(statement, 1, parameter, -1, SQLITE_STATIC);
+    if (code == SQLITE_OK) {
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            lines.emplace_back(text ? text : "");
+        }
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    if (code != SQLITE_OK) error = sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return code;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const char* separator) {
+    std::string joined;
+    for (const std::string& line : lines) {
+        if (!joined.empty()) joined += separator;
+        joined += line;
+    }
+    return joined;
+}
 
 // Long enough to ride out another process (a second client on the same folder) holding the write lock.
 constexpr int kBusyTimeoutMs = 2000;
@@ -121,7 +158,11 @@ int PrefsStore::Open(std::string& error) {
     // so it is set aside like a file that is no database at all.
     code = QuickCheck(error);
     if (code != SQLITE_OK) return code;
-    code = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    // Checked before the table is made, so a foreign file is set aside as it was found.
+    code = CheckSchema(error);
+    if (code != SQLITE_OK) return code;
+    code = sqlite3_exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTableDefinition).c_str(), nullptr,
+                        nullptr, nullptr);
     if (code != SQLITE_OK) {
         error = sqlite3_errmsg(db_);
         return code;
@@ -146,29 +187,21 @@ int PrefsStore::Open(std::string& error) {
 }
 
 int PrefsStore::QuickCheck(std::string& error) {
-    sqlite3_stmt* check = nullptr;
-    int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (code != SQLITE_OK) {
-        error = sqlite3_errmsg(db_);
-        sqlite3_finalize(check);
-        return code;
-    }
-    std::string findings;
-    while ((code = sqlite3_step(check)) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        const std::string line = text ? text : "";
-        if (line == "ok") continue;
-        if (!findings.empty()) findings += "; ";
-        findings += line;
-    }
-    if (code != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_);
-        sqlite3_finalize(check);
-        return code;
-    }
-    sqlite3_finalize(check);
+    std::vector<std::string> findings;
+    const int code = ReadLines(db_, "PRAGMA quick_check", nullptr, findings, error);
+    if (code != SQLITE_OK) return code;
+    std::erase(findings, "ok");
     if (findings.empty()) return SQLITE_OK;
-    error = "integrity check: " + findings;
+    error = "integrity check: " + Joined(findings, "; ");
+    return SQLITE_CORRUPT;
+}
+
+int PrefsStore::CheckSchema(std::string& error) {
+    std::vector<std::string> foreign;
+    const int code = ReadLines(db_, kForeignSchema, kTableDefinition, foreign, error);
+    if (code != SQLITE_OK) return code;
+    if (foreign.empty()) return SQLITE_OK;
+    error = "not the store's schema: " + Joined(foreign, ", ");
     return SQLITE_CORRUPT;
 }
 

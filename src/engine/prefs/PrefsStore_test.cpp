@@ -388,6 +388,56 @@ TEST_F(PrefsStoreTest, RowsThatDoNotMatchTheirKindReadAsTheDefault) {
     EXPECT_EQ(prefs.GetInt("probe"), 1);
 }
 
+// Sound databases whose prefs table is not the store's: each is set aside as it was found and a fresh
+// store started, instead of refusing to open or reading and writing through the foreign table.
+TEST_F(PrefsStoreTest, AForeignPrefsTableIsSetAsideAsDamaged) {
+    const std::string table = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+    struct Case {
+        const char* name;
+        std::string sql;
+        const char* named;  // what the log line names
+    };
+    const Case cases[] = {
+        {"another shape", "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('a', 3)", "table prefs"},
+        {"no key", "CREATE TABLE prefs (key TEXT NOT NULL, kind INTEGER NOT NULL, value); "
+                   "INSERT INTO prefs VALUES ('a', 1, 3)",
+         "table prefs"},
+        {"a view", "CREATE TABLE t (key, kind, value); CREATE VIEW prefs AS SELECT * FROM t", "view prefs"},
+        {"a trigger that rewrites each write",
+         table + "; CREATE TRIGGER zero AFTER INSERT ON prefs BEGIN UPDATE prefs SET value = 0; END",
+         "trigger zero"},
+        {"an index that refuses writes", table + "; CREATE UNIQUE INDEX one_kind ON prefs (kind); "
+                                                 "INSERT INTO prefs VALUES ('b', 1, 1)",
+         "index one_kind"},
+    };
+    fs::create_directories(folder);
+    for (const Case& c : cases) {
+        const std::string path = PathIn(std::string(c.name) + ".sqlite");
+        // In the store's journal mode, so that opening it changes no byte before it is set aside.
+        RawConnection(path).Exec("PRAGMA journal_mode=WAL; " + c.sql);
+        const std::string found = PrefsTestReadFile(path);
+        capture->Clear();
+        std::unique_ptr<PrefsStore> prefs;
+        ASSERT_NO_THROW(prefs = std::make_unique<PrefsStore>(path)) << c.name;
+        EXPECT_TRUE(capture->Contains("is damaged (not the store's schema: " + std::string(c.named), LogKind::Error))
+            << c.name;
+        EXPECT_FALSE(prefs->HasKey("a")) << c.name;
+        prefs->SetInt("a", 5);
+        prefs->SetInt("c", 6);
+        EXPECT_EQ(prefs->GetInt("a", -1), 5) << c.name;
+        EXPECT_EQ(prefs->GetInt("c", -1), 6) << c.name;
+        EXPECT_TRUE(PrefsTestReadFile(path + ".corrupt") == found) << c.name;
+    }
+    // Other tables beside the store's own are left alone.
+    const std::string path = PathIn("beside.sqlite");
+    RawConnection(path).Exec(table + "; INSERT INTO prefs VALUES ('a', 1, 3); CREATE TABLE other (x)");
+    capture->Clear();
+    PrefsStore prefs(path);
+    EXPECT_EQ(prefs.GetInt("a", -1), 3);
+    EXPECT_FALSE(capture->Contains("damaged", LogKind::Error));
+    EXPECT_FALSE(fs::exists(path + ".corrupt"));
+}
+
 TEST_F(PrefsStoreTest, FailuresUnderneathLogAndActAsNoValue) {
     const std::string path = PathIn("prefs.sqlite");
     PrefsStore prefs(path);
