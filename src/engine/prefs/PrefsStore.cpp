@@ -156,7 +156,7 @@ int PrefsStore::Open(std::string& error) {
     }
     // A file damaged past its header opens, then fails every read and write as malformed: checked here,
     // so it is set aside like a file that is no database at all.
-    code = QuickCheck(error);
+    code = IntegrityCheck(error);
     if (code != SQLITE_OK) return code;
     // Checked before the table is made, so a foreign file is set aside as it was found.
     code = CheckSchema(error);
@@ -186,9 +186,11 @@ int PrefsStore::Open(std::string& error) {
     return SQLITE_OK;
 }
 
-int PrefsStore::QuickCheck(std::string& error) {
+int PrefsStore::IntegrityCheck(std::string& error) {
+    // The full check: the quick one passes a file whose key index disagrees with its rows, and every
+    // lookup through that index then fails as malformed.
     std::vector<std::string> findings;
-    const int code = ReadLines(db_, "PRAGMA quick_check", nullptr, findings, error);
+    const int code = ReadLines(db_, "PRAGMA integrity_check", nullptr, findings, error);
     if (code != SQLITE_OK) return code;
     std::erase(findings, "ok");
     if (findings.empty()) return SQLITE_OK;

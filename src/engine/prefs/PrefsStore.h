@@ -27,7 +27,7 @@ public:
     static constexpr int kMaxSetAsideCopies = 5;
 
     // Opens or creates the file, creating missing folders. A file that is not a database, fails SQLite's
-    // quick integrity check, or holds a prefs table that is not the store's (another shape, a view, a
+    // integrity check, or holds a prefs table that is not the store's (another shape, a view, a
     // trigger or index on it), is moved aside to "<filePath>.corrupt" and a new one started;
     // earlier set-aside copies move down to ".corrupt.1", ".corrupt.2" …, and past kMaxSetAsideCopies
     // the oldest is dropped with a log line. Throws engine::Error when no usable file can be opened at
@@ -71,8 +71,8 @@ private:
 
     // Returns the SQLite result code; `error` says what failed.
     int Open(std::string& error);
-    // SQLITE_CORRUPT, with the findings in `error`, when the open file fails the quick check.
-    int QuickCheck(std::string& error);
+    // SQLITE_CORRUPT, with the findings in `error`, when the open file fails SQLite's integrity check.
+    int IntegrityCheck(std::string& error);
     // SQLITE_CORRUPT, naming what does not belong, when the prefs table is not the store's own.
     int CheckSchema(std::string& error);
     void Close();

@@ -306,29 +306,48 @@ std::string DamagedPastTheHeader(const std::string& path, char filler) {
     return bytes;
 }
 
+// A real store of one key whose key index record is damaged in its header: the pages are well formed, so
+// SQLite's quick check passes it, and every lookup through the index fails as malformed.
+std::string DamagedKeyIndex(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+    { PrefsStore(path).SetInt("a", 5); }
+    std::string bytes = PrefsTestReadFile(path);
+    // The index is the third 4096-byte page; its one cell ends the file: payload size 4, header size 3,
+    // a one-byte text, the row id 1 held in its type, then "a".
+    const std::string cell("\x04\x03\x0f\x09" "a", 5);
+    EXPECT_EQ(bytes.size(), 3u * 4096u);
+    EXPECT_EQ(bytes.substr(bytes.size() - cell.size()), cell);
+    bytes[bytes.size() - 4] = 42;  // the header size, now past the record's end
+    PrefsTestWriteFile(path, bytes);
+    return bytes;
+}
+
 TEST_F(PrefsStoreTest, EachDamagedStoreIsSetAsideWithoutLosingEarlierCopies) {
-    enum class Damage { NoDatabase, PastTheHeader };
+    enum class Damage { NoDatabase, PastTheHeader, KeyIndex };
     fs::create_directories(folder);
     const std::string path = PathIn("prefs.sqlite");
     const int rounds = PrefsStore::kMaxSetAsideCopies + 2;
     std::vector<std::string> damaged;  // the bytes of each damaged store, oldest first
     for (int round = 0; round < rounds; ++round) {
-        const Damage damage = round % 2 == 0 ? Damage::NoDatabase : Damage::PastTheHeader;
+        const auto damage = static_cast<Damage>(round % 3);
         const char filler = static_cast<char>('A' + round);
         if (damage == Damage::NoDatabase) {
             damaged.push_back(std::string(8192, filler));
             PrefsTestWriteFile(path, damaged.back());
-        } else {
+        } else if (damage == Damage::PastTheHeader) {
             damaged.push_back(DamagedPastTheHeader(path, filler));
+        } else {
+            damaged.push_back(DamagedKeyIndex(path));
         }
         capture->Clear();
         PrefsStore prefs(path);
         // A fresh store that reads and writes.
         EXPECT_FALSE(prefs.HasKey("key 1")) << round;
+        EXPECT_FALSE(prefs.HasKey("a")) << round;
         prefs.SetInt("round", round);
         EXPECT_EQ(prefs.GetInt("round", -1), round) << round;
         EXPECT_TRUE(capture->Contains("is damaged", LogKind::Error)) << round;
-        if (damage == Damage::PastTheHeader) {
+        if (damage != Damage::NoDatabase) {
             EXPECT_TRUE(capture->Contains("integrity check", LogKind::Error) || capture->Contains("malformed", LogKind::Error))
                 << round;
         }
