@@ -61,9 +61,12 @@ std::string Joined(const std::vector<std::string>& lines, const char* separator)
 // Long enough to ride out another process (a second client on the same folder) holding the write lock.
 constexpr int kBusyTimeoutMs = 2000;
 
-bool IsNotADatabase(int code) {
+// Whether a failed open is the file's own fault, so that setting it aside helps. A header whose schema
+// format number is past what SQLite reads fails with a plain SQLITE_ERROR and only this text to tell it.
+bool IsNotADatabase(int code, const std::string& error) {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
+           (primary == SQLITE_ERROR && error == "unsupported file format");
 }
 
 // The name of set-aside copy `index`: 0 is the newest (".corrupt"), then ".corrupt.1" and so on.
@@ -121,7 +124,7 @@ PrefsStore::PrefsStore(std::string filePath) : filePath_(std::move(filePath)) {
     }
     std::string error;
     int code = Open(error);
-    if (IsNotADatabase(code)) {
+    if (IsNotADatabase(code, error)) {
         Close();
         for (const std::string& line : MoveAside(filePath_)) Report(line);
         Report("PrefsStore: " + filePath_ + " is damaged (" + error + "); moved it to .corrupt and started afresh");

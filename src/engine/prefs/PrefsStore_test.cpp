@@ -322,22 +322,35 @@ std::string DamagedKeyIndex(const std::string& path) {
     return bytes;
 }
 
+// A real store whose header names a schema format past the four SQLite reads: every statement fails
+// with "unsupported file format".
+std::string DamagedSchemaFormat(const std::string& path) {
+    { PrefsStore(path).SetInt("a", 5); }
+    std::string bytes = PrefsTestReadFile(path);
+    EXPECT_EQ(bytes.substr(44, 4), std::string("\0\0\0\x04", 4));  // big-endian, at offset 44
+    bytes[47] = 5;
+    PrefsTestWriteFile(path, bytes);
+    return bytes;
+}
+
 TEST_F(PrefsStoreTest, EachDamagedStoreIsSetAsideWithoutLosingEarlierCopies) {
-    enum class Damage { NoDatabase, PastTheHeader, KeyIndex };
+    enum class Damage { NoDatabase, PastTheHeader, KeyIndex, SchemaFormat };
     fs::create_directories(folder);
     const std::string path = PathIn("prefs.sqlite");
     const int rounds = PrefsStore::kMaxSetAsideCopies + 2;
     std::vector<std::string> damaged;  // the bytes of each damaged store, oldest first
     for (int round = 0; round < rounds; ++round) {
-        const auto damage = static_cast<Damage>(round % 3);
+        const auto damage = static_cast<Damage>(round % 4);
         const char filler = static_cast<char>('A' + round);
         if (damage == Damage::NoDatabase) {
             damaged.push_back(std::string(8192, filler));
             PrefsTestWriteFile(path, damaged.back());
         } else if (damage == Damage::PastTheHeader) {
             damaged.push_back(DamagedPastTheHeader(path, filler));
-        } else {
+        } else if (damage == Damage::KeyIndex) {
             damaged.push_back(DamagedKeyIndex(path));
+        } else {
+            damaged.push_back(DamagedSchemaFormat(path));
         }
         capture->Clear();
         PrefsStore prefs(path);
@@ -347,9 +360,11 @@ TEST_F(PrefsStoreTest, EachDamagedStoreIsSetAsideWithoutLosingEarlierCopies) {
         prefs.SetInt("round", round);
         EXPECT_EQ(prefs.GetInt("round", -1), round) << round;
         EXPECT_TRUE(capture->Contains("is damaged", LogKind::Error)) << round;
-        if (damage != Damage::NoDatabase) {
+        if (damage == Damage::PastTheHeader || damage == Damage::KeyIndex) {
             EXPECT_TRUE(capture->Contains("integrity check", LogKind::Error) || capture->Contains("malformed", LogKind::Error))
                 << round;
+        } else if (damage == Damage::SchemaFormat) {
+            EXPECT_TRUE(capture->Contains("unsupported file format", LogKind::Error)) << round;
         }
         // Dropping starts once the bound is full, one line per copy dropped.
         EXPECT_EQ(capture->Contains("dropped the oldest set-aside copy", LogKind::Error),
