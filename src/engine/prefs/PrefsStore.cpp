@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -149,7 +150,17 @@ int PrefsStore::Open(std::string& error) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // The first statement reads the header, so a file that is no database fails here.
+    // The first statement reads the header, so a file that is no database fails here. A file damaged past
+    // its header opens, then fails every read and write as malformed: checked here, so it is set aside like
+    // a file that is no database at all, before anything is written to it.
+    code = IntegrityCheck(error);
+    if (code != SQLITE_OK) return code;
+    // A header whose write version is past what SQLite writes opens read-only, and every write would fail;
+    // a file the process may write is read-only for no other reason.
+    if (sqlite3_db_readonly(db_, "main") == 1 && ::access(filePath_.c_str(), W_OK) == 0) {
+        error = "its header lets it open read-only";
+        return SQLITE_CORRUPT;
+    }
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
         code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
@@ -157,10 +168,6 @@ int PrefsStore::Open(std::string& error) {
             return code;
         }
     }
-    // A file damaged past its header opens, then fails every read and write as malformed: checked here,
-    // so it is set aside like a file that is no database at all.
-    code = IntegrityCheck(error);
-    if (code != SQLITE_OK) return code;
     // Checked before the table is made, so a foreign file is set aside as it was found.
     code = CheckSchema(error);
     if (code != SQLITE_OK) return code;

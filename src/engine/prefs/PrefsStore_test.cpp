@@ -322,25 +322,27 @@ std::string DamagedKeyIndex(const std::string& path) {
     return bytes;
 }
 
-// A real store whose header names a schema format past the four SQLite reads: every statement fails
-// with "unsupported file format".
-std::string DamagedSchemaFormat(const std::string& path) {
+// A real store whose header names a schema format past the four SQLite reads (every statement fails with
+// "unsupported file format"), or a write version past the two it writes (the file opens read-only and every
+// write fails).
+std::string DamagedHeader(const std::string& path, std::size_t offset, char value) {
     { PrefsStore(path).SetInt("a", 5); }
     std::string bytes = PrefsTestReadFile(path);
-    EXPECT_EQ(bytes.substr(44, 4), std::string("\0\0\0\x04", 4));  // big-endian, at offset 44
-    bytes[47] = 5;
+    EXPECT_EQ(bytes.substr(18, 2), "\x02\x02");                       // write and read version: WAL
+    EXPECT_EQ(bytes.substr(44, 4), std::string("\0\0\0\x04", 4));  // schema format, big-endian
+    bytes[offset] = value;
     PrefsTestWriteFile(path, bytes);
     return bytes;
 }
 
 TEST_F(PrefsStoreTest, EachDamagedStoreIsSetAsideWithoutLosingEarlierCopies) {
-    enum class Damage { NoDatabase, PastTheHeader, KeyIndex, SchemaFormat };
+    enum class Damage { NoDatabase, PastTheHeader, KeyIndex, SchemaFormat, WriteVersion };
     fs::create_directories(folder);
     const std::string path = PathIn("prefs.sqlite");
     const int rounds = PrefsStore::kMaxSetAsideCopies + 2;
     std::vector<std::string> damaged;  // the bytes of each damaged store, oldest first
     for (int round = 0; round < rounds; ++round) {
-        const auto damage = static_cast<Damage>(round % 4);
+        const auto damage = static_cast<Damage>(round % 5);
         const char filler = static_cast<char>('A' + round);
         if (damage == Damage::NoDatabase) {
             damaged.push_back(std::string(8192, filler));
@@ -349,8 +351,10 @@ TEST_F(PrefsStoreTest, EachDamagedStoreIsSetAsideWithoutLosingEarlierCopies) {
             damaged.push_back(DamagedPastTheHeader(path, filler));
         } else if (damage == Damage::KeyIndex) {
             damaged.push_back(DamagedKeyIndex(path));
+        } else if (damage == Damage::SchemaFormat) {
+            damaged.push_back(DamagedHeader(path, 47, 5));
         } else {
-            damaged.push_back(DamagedSchemaFormat(path));
+            damaged.push_back(DamagedHeader(path, 18, 10));
         }
         capture->Clear();
         PrefsStore prefs(path);
@@ -365,6 +369,8 @@ TEST_F(PrefsStoreTest, EachDamagedStoreIsSetAsideWithoutLosingEarlierCopies) {
                 << round;
         } else if (damage == Damage::SchemaFormat) {
             EXPECT_TRUE(capture->Contains("unsupported file format", LogKind::Error)) << round;
+        } else if (damage == Damage::WriteVersion) {
+            EXPECT_TRUE(capture->Contains("open read-only", LogKind::Error)) << round;
         }
         // Dropping starts once the bound is full, one line per copy dropped.
         EXPECT_EQ(capture->Contains("dropped the oldest set-aside copy", LogKind::Error),
