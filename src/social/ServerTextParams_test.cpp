@@ -37,6 +37,7 @@ TEST(ServerTextParamsTest, TakesOneMemberPerPositionInPositionOrder) {
         {"an array", R"(["MODEL_0"])", {}},
         {"empty text", "", {}},
         {"cut short", R"({"MODEL_0":"a")", {}},
+        {"a number past a double's range", R"({"VALUE_0":5.5E5500})", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -81,7 +81,8 @@ J Parse(std::string_view text, std::string_view source, const Limits& limits) {
     } catch (const TooDeep&) {
         throw JsonRefused(JsonRefused::Reason::Depth, std::string(source) + ": JSON nested deeper than " +
                                                           std::to_string(maxDepth) + " levels refused");
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A parse error, or a number past a double's range, which the library reports as out of range.
         throw JsonRefused(JsonRefused::Reason::Syntax, std::string(source) + ": not valid JSON: " + e.what());
     }
 }

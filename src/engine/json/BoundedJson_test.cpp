@@ -78,7 +78,7 @@ TEST(BoundedJson, SizeAndSyntaxAreRefusedWithTheirReason) {
         EXPECT_EQ(std::string(e.what()), "server list: JSON of 102 bytes refused, more than the 100 bytes read");
     }
     EXPECT_EQ(safejson::Parse(big, "server list", {8, 102}), nlohmann::json::array());
-    for (const char* bad : {"", "[1,", "{\"a\" 1}", "nul", "[1]x"}) {
+    for (const char* bad : {"", "[1,", "{\"a\" 1}", "nul", "[1]x", "1e500", "[-1e400]", "{\"VALUE_0\":5.5E5500}"}) {
         SCOPED_TRACE(bad);
         try {
             (void)safejson::Parse(bad, "answer");
@@ -98,6 +98,7 @@ TEST(BoundedJson, ReadLogsOneErrorLinePerRefusalPastALimit) {
     EXPECT_TRUE(safejson::Read(std::string(200, '1'), "cell", {8, 100}).is_discarded());
     EXPECT_TRUE(safejson::Read("", "cell").is_discarded());
     EXPECT_TRUE(safejson::Read("{", "cell").is_discarded());
+    EXPECT_TRUE(safejson::Read("{\"VALUE_0\":5.5E5500}", "cell").is_discarded());
     EXPECT_EQ(safejson::Read("[1,[2]]", "cell"), nlohmann::json::parse("[1,[2]]"));
     ASSERT_EQ(log.Size(), 2u);
     EXPECT_EQ(log.Count(LogKind::Error), 2);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -17,16 +18,56 @@ namespace engine {
 namespace {
 
 // `value` has no declared type, so no column affinity: each value keeps the storage class it was written
-// with (a REAL stays REAL, -0.0 included; a TEXT that looks like a number stays TEXT).
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+// with (a REAL stays REAL, -0.0 included; a TEXT that looks like a number stays TEXT). SQLite keeps the
+// definition in its schema as "CREATE TABLE " and this text.
+constexpr const char* kTableDefinition = "prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+// The objects of the file that are, or act on, a prefs table other than the store's own definition and
+// key index, one "type name" row each. The store makes nothing else there, so anything listed (a table of
+// another shape or without its key, a view, a trigger or an index that acts on every write) was put there
+// by hand or by another program.
+constexpr const char* kForeignSchema =
+    "SELECT type || ' ' || name FROM sqlite_master WHERE (name = 'prefs' OR tbl_name = 'prefs') AND NOT ("
+    "(type = 'table' AND name = 'prefs' AND sql = 'CREATE TABLE ' || ?1) OR "
+    "(type = 'index' AND name = 'sqlite_autoindex_prefs_1' AND sql IS NULL))";
+
+// Runs `sql`, with ?1 bound to `parameter` when there is one, and adds the first column of each row to
+// `lines`. Gives SQLITE_OK, or the failing code with `error` set.
+int ReadLines(sqlite3* db, const char* sql, const char* parameter, std::vector<std::string>& lines,
+              std::string& error) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK && parameter) code = sqlite3_bind_text(statement, 1, parameter, -1, SQLITE_STATIC);
+    if (code == SQLITE_OK) {
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            lines.emplace_back(text ? text : "");
+        }
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    if (code != SQLITE_OK) error = sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return code;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const char* separator) {
+    std::string joined;
+    for (const std::string& line : lines) {
+        if (!joined.empty()) joined += separator;
+        joined += line;
+    }
+    return joined;
+}
 
 // Long enough to ride out another process (a second client on the same folder) holding the write lock.
 constexpr int kBusyTimeoutMs = 2000;
 
-bool IsNotADatabase(int code) {
+// Whether a failed open is the file's own fault, so that setting it aside helps. A header whose schema
+// format number is past what SQLite reads fails with a plain SQLITE_ERROR and only this text to tell it.
+bool IsNotADatabase(int code, const std::string& error) {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
+           (primary == SQLITE_ERROR && error == "unsupported file format");
 }
 
 // The name of set-aside copy `index`: 0 is the newest (".corrupt"), then ".corrupt.1" and so on.
@@ -84,7 +125,7 @@ PrefsStore::PrefsStore(std::string filePath) : filePath_(std::move(filePath)) {
     }
     std::string error;
     int code = Open(error);
-    if (IsNotADatabase(code)) {
+    if (IsNotADatabase(code, error)) {
         Close();
         for (const std::string& line : MoveAside(filePath_)) Report(line);
         Report("PrefsStore: " + filePath_ + " is damaged (" + error + "); moved it to .corrupt and started afresh");
@@ -109,7 +150,17 @@ int PrefsStore::Open(std::string& error) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // The first statement reads the header, so a file that is no database fails here.
+    // The first statement reads the header, so a file that is no database fails here. A file damaged past
+    // its header opens, then fails every read and write as malformed: checked here, so it is set aside like
+    // a file that is no database at all, before anything is written to it.
+    code = IntegrityCheck(error);
+    if (code != SQLITE_OK) return code;
+    // A header whose write version is past what SQLite writes opens read-only, and every write would fail;
+    // a file the process may write is read-only for no other reason.
+    if (sqlite3_db_readonly(db_, "main") == 1 && ::access(filePath_.c_str(), W_OK) == 0) {
+        error = "its header lets it open read-only";
+        return SQLITE_CORRUPT;
+    }
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
         code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
@@ -117,11 +168,11 @@ int PrefsStore::Open(std::string& error) {
             return code;
         }
     }
-    // A file damaged past its header opens, then fails every read and write as malformed: checked here,
-    // so it is set aside like a file that is no database at all.
-    code = QuickCheck(error);
+    // Checked before the table is made, so a foreign file is set aside as it was found.
+    code = CheckSchema(error);
     if (code != SQLITE_OK) return code;
-    code = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    code = sqlite3_exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTableDefinition).c_str(), nullptr,
+                        nullptr, nullptr);
     if (code != SQLITE_OK) {
         error = sqlite3_errmsg(db_);
         return code;
@@ -145,30 +196,24 @@ int PrefsStore::Open(std::string& error) {
     return SQLITE_OK;
 }
 
-int PrefsStore::QuickCheck(std::string& error) {
-    sqlite3_stmt* check = nullptr;
-    int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (code != SQLITE_OK) {
-        error = sqlite3_errmsg(db_);
-        sqlite3_finalize(check);
-        return code;
-    }
-    std::string findings;
-    while ((code = sqlite3_step(check)) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        const std::string line = text ? text : "";
-        if (line == "ok") continue;
-        if (!findings.empty()) findings += "; ";
-        findings += line;
-    }
-    if (code != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_);
-        sqlite3_finalize(check);
-        return code;
-    }
-    sqlite3_finalize(check);
+int PrefsStore::IntegrityCheck(std::string& error) {
+    // The full check: the quick one passes a file whose key index disagrees with its rows, and every
+    // lookup through that index then fails as malformed.
+    std::vector<std::string> findings;
+    const int code = ReadLines(db_, "PRAGMA integrity_check", nullptr, findings, error);
+    if (code != SQLITE_OK) return code;
+    std::erase(findings, "ok");
     if (findings.empty()) return SQLITE_OK;
-    error = "integrity check: " + findings;
+    error = "integrity check: " + Joined(findings, "; ");
+    return SQLITE_CORRUPT;
+}
+
+int PrefsStore::CheckSchema(std::string& error) {
+    std::vector<std::string> foreign;
+    const int code = ReadLines(db_, kForeignSchema, kTableDefinition, foreign, error);
+    if (code != SQLITE_OK) return code;
+    if (foreign.empty()) return SQLITE_OK;
+    error = "not the store's schema: " + Joined(foreign, ", ");
     return SQLITE_CORRUPT;
 }
 

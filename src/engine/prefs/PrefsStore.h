@@ -26,11 +26,12 @@ public:
     // Damaged files set aside and kept: ".corrupt" (the newest), ".corrupt.1", … up to this many.
     static constexpr int kMaxSetAsideCopies = 5;
 
-    // Opens or creates the file, creating missing folders. A file that is not a database, or fails
-    // SQLite's quick integrity check, is moved aside to "<filePath>.corrupt" and a new one started;
-    // earlier set-aside copies move down to ".corrupt.1", ".corrupt.2" …, and past kMaxSetAsideCopies
-    // the oldest is dropped with a log line. Throws engine::Error when no usable file can be opened at
-    // all.
+    // Opens or creates the file, creating missing folders. A file that is not a database, has a header
+    // SQLite cannot read or write, fails SQLite's integrity check, or holds a prefs table that is not the
+    // store's (another shape, a view, a trigger or index on it), is moved aside to "<filePath>.corrupt"
+    // and a new one started; earlier set-aside copies move down to ".corrupt.1", ".corrupt.2" …, and past
+    // kMaxSetAsideCopies the oldest is dropped with a log line. Throws engine::Error when no usable file
+    // can be opened at all.
     explicit PrefsStore(std::string filePath);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -70,8 +71,10 @@ private:
 
     // Returns the SQLite result code; `error` says what failed.
     int Open(std::string& error);
-    // SQLITE_CORRUPT, with the findings in `error`, when the open file fails the quick check.
-    int QuickCheck(std::string& error);
+    // SQLITE_CORRUPT, with the findings in `error`, when the open file fails SQLite's integrity check.
+    int IntegrityCheck(std::string& error);
+    // SQLITE_CORRUPT, naming what does not belong, when the prefs table is not the store's own.
+    int CheckSchema(std::string& error);
     void Close();
     Stored Fetch(const std::string& key) const;
     // Binds with `bind`, steps `statement` inside one transaction and resets it; returns the error text,

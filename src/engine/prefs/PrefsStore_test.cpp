@@ -306,31 +306,71 @@ std::string DamagedPastTheHeader(const std::string& path, char filler) {
     return bytes;
 }
 
+// A real store of one key whose key index record is damaged in its header: the pages are well formed, so
+// SQLite's quick check passes it, and every lookup through the index fails as malformed.
+std::string DamagedKeyIndex(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+    { PrefsStore(path).SetInt("a", 5); }
+    std::string bytes = PrefsTestReadFile(path);
+    // The index is the third 4096-byte page; its one cell ends the file: payload size 4, header size 3,
+    // a one-byte text, the row id 1 held in its type, then "a".
+    const std::string cell("\x04\x03\x0f\x09" "a", 5);
+    EXPECT_EQ(bytes.size(), 3u * 4096u);
+    EXPECT_EQ(bytes.substr(bytes.size() - cell.size()), cell);
+    bytes[bytes.size() - 4] = 42;  // the header size, now past the record's end
+    PrefsTestWriteFile(path, bytes);
+    return bytes;
+}
+
+// A real store whose header names a schema format past the four SQLite reads (every statement fails with
+// "unsupported file format"), or a write version past the two it writes (the file opens read-only and every
+// write fails).
+std::string DamagedHeader(const std::string& path, std::size_t offset, char value) {
+    { PrefsStore(path).SetInt("a", 5); }
+    std::string bytes = PrefsTestReadFile(path);
+    EXPECT_EQ(bytes.substr(18, 2), "\x02\x02");                       // write and read version: WAL
+    EXPECT_EQ(bytes.substr(44, 4), std::string("\0\0\0\x04", 4));  // schema format, big-endian
+    bytes[offset] = value;
+    PrefsTestWriteFile(path, bytes);
+    return bytes;
+}
+
 TEST_F(PrefsStoreTest, EachDamagedStoreIsSetAsideWithoutLosingEarlierCopies) {
-    enum class Damage { NoDatabase, PastTheHeader };
+    enum class Damage { NoDatabase, PastTheHeader, KeyIndex, SchemaFormat, WriteVersion };
     fs::create_directories(folder);
     const std::string path = PathIn("prefs.sqlite");
     const int rounds = PrefsStore::kMaxSetAsideCopies + 2;
     std::vector<std::string> damaged;  // the bytes of each damaged store, oldest first
     for (int round = 0; round < rounds; ++round) {
-        const Damage damage = round % 2 == 0 ? Damage::NoDatabase : Damage::PastTheHeader;
+        const auto damage = static_cast<Damage>(round % 5);
         const char filler = static_cast<char>('A' + round);
         if (damage == Damage::NoDatabase) {
             damaged.push_back(std::string(8192, filler));
             PrefsTestWriteFile(path, damaged.back());
-        } else {
+        } else if (damage == Damage::PastTheHeader) {
             damaged.push_back(DamagedPastTheHeader(path, filler));
+        } else if (damage == Damage::KeyIndex) {
+            damaged.push_back(DamagedKeyIndex(path));
+        } else if (damage == Damage::SchemaFormat) {
+            damaged.push_back(DamagedHeader(path, 47, 5));
+        } else {
+            damaged.push_back(DamagedHeader(path, 18, 10));
         }
         capture->Clear();
         PrefsStore prefs(path);
         // A fresh store that reads and writes.
         EXPECT_FALSE(prefs.HasKey("key 1")) << round;
+        EXPECT_FALSE(prefs.HasKey("a")) << round;
         prefs.SetInt("round", round);
         EXPECT_EQ(prefs.GetInt("round", -1), round) << round;
         EXPECT_TRUE(capture->Contains("is damaged", LogKind::Error)) << round;
-        if (damage == Damage::PastTheHeader) {
+        if (damage == Damage::PastTheHeader || damage == Damage::KeyIndex) {
             EXPECT_TRUE(capture->Contains("integrity check", LogKind::Error) || capture->Contains("malformed", LogKind::Error))
                 << round;
+        } else if (damage == Damage::SchemaFormat) {
+            EXPECT_TRUE(capture->Contains("unsupported file format", LogKind::Error)) << round;
+        } else if (damage == Damage::WriteVersion) {
+            EXPECT_TRUE(capture->Contains("open read-only", LogKind::Error)) << round;
         }
         // Dropping starts once the bound is full, one line per copy dropped.
         EXPECT_EQ(capture->Contains("dropped the oldest set-aside copy", LogKind::Error),
@@ -386,6 +426,56 @@ TEST_F(PrefsStoreTest, RowsThatDoNotMatchTheirKindReadAsTheDefault) {
     EXPECT_EQ(prefs.GetString("string as blob", "d"), "d");
     EXPECT_TRUE(prefs.HasKey("unknown kind"));
     EXPECT_EQ(prefs.GetInt("probe"), 1);
+}
+
+// Sound databases whose prefs table is not the store's: each is set aside as it was found and a fresh
+// store started, instead of refusing to open or reading and writing through the foreign table.
+TEST_F(PrefsStoreTest, AForeignPrefsTableIsSetAsideAsDamaged) {
+    const std::string table = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+    struct Case {
+        const char* name;
+        std::string sql;
+        const char* named;  // what the log line names
+    };
+    const Case cases[] = {
+        {"another shape", "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('a', 3)", "table prefs"},
+        {"no key", "CREATE TABLE prefs (key TEXT NOT NULL, kind INTEGER NOT NULL, value); "
+                   "INSERT INTO prefs VALUES ('a', 1, 3)",
+         "table prefs"},
+        {"a view", "CREATE TABLE t (key, kind, value); CREATE VIEW prefs AS SELECT * FROM t", "view prefs"},
+        {"a trigger that rewrites each write",
+         table + "; CREATE TRIGGER zero AFTER INSERT ON prefs BEGIN UPDATE prefs SET value = 0; END",
+         "trigger zero"},
+        {"an index that refuses writes", table + "; CREATE UNIQUE INDEX one_kind ON prefs (kind); "
+                                                 "INSERT INTO prefs VALUES ('b', 1, 1)",
+         "index one_kind"},
+    };
+    fs::create_directories(folder);
+    for (const Case& c : cases) {
+        const std::string path = PathIn(std::string(c.name) + ".sqlite");
+        // In the store's journal mode, so that opening it changes no byte before it is set aside.
+        RawConnection(path).Exec("PRAGMA journal_mode=WAL; " + c.sql);
+        const std::string found = PrefsTestReadFile(path);
+        capture->Clear();
+        std::unique_ptr<PrefsStore> prefs;
+        ASSERT_NO_THROW(prefs = std::make_unique<PrefsStore>(path)) << c.name;
+        EXPECT_TRUE(capture->Contains("is damaged (not the store's schema: " + std::string(c.named), LogKind::Error))
+            << c.name;
+        EXPECT_FALSE(prefs->HasKey("a")) << c.name;
+        prefs->SetInt("a", 5);
+        prefs->SetInt("c", 6);
+        EXPECT_EQ(prefs->GetInt("a", -1), 5) << c.name;
+        EXPECT_EQ(prefs->GetInt("c", -1), 6) << c.name;
+        EXPECT_TRUE(PrefsTestReadFile(path + ".corrupt") == found) << c.name;
+    }
+    // Other tables beside the store's own are left alone.
+    const std::string path = PathIn("beside.sqlite");
+    RawConnection(path).Exec(table + "; INSERT INTO prefs VALUES ('a', 1, 3); CREATE TABLE other (x)");
+    capture->Clear();
+    PrefsStore prefs(path);
+    EXPECT_EQ(prefs.GetInt("a", -1), 3);
+    EXPECT_FALSE(capture->Contains("damaged", LogKind::Error));
+    EXPECT_FALSE(fs::exists(path + ".corrupt"));
 }
 
 TEST_F(PrefsStoreTest, FailuresUnderneathLogAndActAsNoValue) {

@@ -74,9 +74,9 @@ bool ParseColor(std::string v, Color& out) {
     return true;
 }
 
-// A tag candidate at units[begin] == '<'; false when it does not parse.
-bool ParseTag(const std::u16string& u, std::size_t begin, TagSpan& tag) {
-    std::size_t close = u.find(u'>', begin + 1);
+// A tag candidate at units[begin] == '<' whose first '>' after it is units[close] (npos: none); false
+// when it does not parse.
+bool ParseTag(const std::u16string& u, std::size_t begin, std::size_t close, TagSpan& tag) {
     if (close == std::u16string::npos || close - begin > 512) return false;
     std::string body = Lower(u, begin + 1, close);
     if (body.empty()) return false;
@@ -136,10 +136,14 @@ bool ParseTag(const std::u16string& u, std::size_t begin, TagSpan& tag) {
 // Tags that parse and pair up (opening with closing, innermost first); quads stand alone.
 std::vector<TagSpan> FindTags(const std::u16string& u) {
     std::vector<TagSpan> spans;
+    // The first '>' after the current '<', found once for every '<' before it: a text of many '<' and no
+    // '>' (a player's chat line) is read over once, not once per '<'.
+    std::size_t close = 0;
     for (std::size_t i = 0; i < u.size(); ++i) {
         if (u[i] != u'<') continue;
+        if (close != std::u16string::npos && close <= i) close = u.find(u'>', i + 1);
         TagSpan t;
-        if (ParseTag(u, i, t)) spans.push_back(t);
+        if (ParseTag(u, i, close, t)) spans.push_back(t);
     }
     std::vector<std::size_t> open;
     for (std::size_t k = 0; k < spans.size(); ++k) {

@@ -76,6 +76,20 @@ TEST(TextRichTest, ColourTagsColourTheirUnitsAndTextStaysVerbatim) {
     EXPECT_FLOAT_EQ(t->PreferredWidth(), static_cast<float>(s.size()) * 10);
 }
 
+// A line of many '<' without a '>' (another player's chat line) shows them literally and still finds the
+// tags after them; each '<' once looked for its '>' through the rest of the text, which took minutes here.
+TEST(TextRichTest, ManyOpeningBracketsShowLiterallyAndTheTagsAfterThemHold) {
+    const std::u16string u = std::u16string(300000, u'<') + u"<b>a</b>";
+    Text style;
+    const TextLayoutResult l = Text::LayOut(u, style, Rect(0, 0, 100, 100), false);
+    ASSERT_EQ(l.units.size(), u.size());
+    EXPECT_FALSE(l.units[0].tag);
+    EXPECT_FALSE(l.units[299999].tag);
+    EXPECT_TRUE(l.units[300000].tag);
+    EXPECT_TRUE(l.units[300003].bold);
+    EXPECT_FALSE(l.units[300003].tag);
+}
+
 TEST(TextWrapTest, BreaksAfterTheLastSpaceElseAtTheOverflowingUnit) {
     struct Case {
         const char* text;
