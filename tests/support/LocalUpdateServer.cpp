@@ -214,10 +214,11 @@ void LocalUpdateServer::Impl::Handle(int fd) {
                 std::to_string(size) + "\r\n";
     }
     request.status = status;
-    const std::int64_t length = last - first + 1;
+    const bool overrun = status == 206 && fault.overrunRange;
+    const std::int64_t length = overrun ? size - first : last - first + 1;
     const std::string text = "HTTP/1.1 " + std::to_string(status) + (status == 206 ? " Partial Content" : " OK") +
-                             "\r\nContent-Length: " + std::to_string(length) + "\r\n" + extra +
-                             "Connection: close\r\n\r\n";
+                             "\r\n" + (overrun ? std::string() : "Content-Length: " + std::to_string(length) + "\r\n") +
+                             extra + "Connection: close\r\n\r\n";
     if (!SendAll(fd, text.data(), text.size())) return record();
     if (fault.stallAfterHeaders) {
         record();

@@ -24,6 +24,8 @@ public:
         std::optional<std::int64_t> flipAt;    // flip the byte at this file offset
         bool redirect = false;                 // answer 302 with a body
         std::int64_t shiftRange = 0;           // answer a range this many bytes off the one asked for
+        bool overrunRange = false;             // answer a range with its Content-Range, then send the rest
+                                               // of the file with no Content-Length, ended by the close
     };
     struct Request {
         std::string path;

@@ -74,6 +74,13 @@ struct DownloadTransfer {
     std::optional<SteadyClock::time_point> lastByte;
     UpdaterSettings settings = UpdaterSettings::Current();
 
+    // The most body the answer may bring: up to the file's limit, or a closed range's length.
+    std::optional<std::int64_t> BodyLimit() const {
+        if (fileLimit) return *fileLimit - bodyStart;
+        if (range && range->end) return *range->end - range->begin + 1;
+        return std::nullopt;
+    }
+
     long Status() const {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -131,8 +138,9 @@ struct DownloadTransfer {
         const std::size_t n = size * count;
         t->lastByte = SteadyClock::now();
         if (!t->CheckStatus()) return 0;  // a wrong answer's body is never written
-        if (t->fileLimit && t->bodyStart + t->total + static_cast<std::int64_t>(n) > *t->fileLimit) {
-            // Bytes past the declared size are never written: an endless answer cannot fill the disk.
+        if (const auto limit = t->BodyLimit(); limit && t->total + static_cast<std::int64_t>(n) > *limit) {
+            // Bytes past the declared size or the range asked for are never written: an endless answer
+            // cannot fill the disk.
             t->passedLimit = true;
             return 0;
         }
@@ -238,7 +246,7 @@ std::int32_t Download::HttpDownload(const std::string& url, std::FILE* outFile, 
         passedLimit_ = transfer.passedLimit;
         if (transfer.aborted) {
             result = CodeDefine::RET_SKIP_BY_ABORT;
-        } else if (transfer.passedLimit || (code == CURLE_OK && transfer.CheckStatus())) {
+        } else if ((transfer.passedLimit && fileLimit) || (code == CURLE_OK && transfer.CheckStatus())) {
             result = CodeDefine::RET_SUCCESS;
         } else {
             if (status == 416 && isResume) {

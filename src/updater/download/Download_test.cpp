@@ -281,6 +281,23 @@ TEST_F(HttpDownloadTest, AnswerPastTheFileLimitIsNotWritten) {
     }
 }
 
+// A closed range answered with its Content-Range but the rest of the file after it, ended only by the
+// close: nothing past the range's length is written, and the answer is refused.
+TEST_F(HttpDownloadTest, AClosedRangeAnsweredPastItsEndIsRefused) {
+    Faults overrun;
+    overrun.overrunRange = true;
+    server.SetFaults("/f.bin", overrun);
+    RecordedUpdateLog log;
+    Download d;
+    const auto [result, bytes] = Fetch(d, server.Url("/f.bin"), ByteRange{100, 199});
+    EXPECT_EQ(result, -15);
+    EXPECT_TRUE(d.PassedLimit());
+    EXPECT_LE(bytes.size(), 100u);
+    EXPECT_EQ(bytes, body.substr(100, bytes.size()));
+    EXPECT_TRUE(log.Has('E', "unexpected answer"));
+    EXPECT_TRUE(log.Has('E', "Http status: 206"));
+}
+
 TEST_F(HttpDownloadTest, BackupWalk) {
     const std::string a = LocalUpdateServer::kHostA;
     const std::string b = LocalUpdateServer::kHostB;
