@@ -81,7 +81,7 @@ void ClearBattlefield(BattleState& state);
 
 // The most times a snapshot's buff is applied to a unit: a battle stacks a buff a few times a round, so a
 // server count far beyond this would hold the frame (and grow the unit's buff list) for ever. The battle
-// screen cuts the counts to its own bound before they get here.
+// screen's own bound (settable, this by default) cuts the counts before they get here.
 inline constexpr std::int32_t kMaxRespawnBuffCount = 1000;
 
 // Rebuilds one unit of a snapshot as a system unit (shown instantly after 0.2 s): its buffs applied as

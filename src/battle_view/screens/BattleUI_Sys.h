@@ -500,7 +500,7 @@ public:
     Map<std::int32_t, engine::Ref<BattleUI_HandCard>> EmHandCards;
     bool isAddCard = false;
     // A snapshot's buff count is applied at most this often (a server value cannot hold the frame).
-    std::int32_t MaxBuffApplications = 1000;
+    std::int32_t MaxBuffApplications = BattleScreenRules::kMaxRespawnBuffCount;
     bool DraggedIntoBurnZone = false;
     // Millisecond ticks: when the fake opponent changes cards, when the local choice was sent.
     std::int64_t AIchangeCardTime = 0;

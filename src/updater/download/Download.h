@@ -31,8 +31,8 @@ public:
     // 200 restarts the file from byte 0; answered 416 it truncates the file and fails. With `fileLimit`, the
     // answer may fill the file up to that offset: a chunk that would pass it is not written, the transfer
     // stops there and answers 1 with PassedLimit() set, leaving the length's verdict to the caller. An
-    // answer to a closed range that runs past the range's length is an unexpected answer (-15); only the
-    // range's length is written.
+    // answer to a closed range that runs past the range's length is an unexpected answer (-15), and nothing
+    // past the range's end is written.
     std::int32_t HttpDownload(const std::string& url, std::FILE* outFile, std::optional<ByteRange> range,
                               bool isResume = false, std::optional<std::int64_t> fileLimit = std::nullopt);
     // Whether the last HttpDownload stopped because its answer ran past `fileLimit` or its closed range.
